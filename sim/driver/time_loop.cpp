@@ -85,7 +85,8 @@ VolumeSums runPass(LineWriter& out, StepNumber KSTEP, Simulation& s) {
 
 /// Tries ever smaller steps, each from the same start, until one is accepted.
 void solveStep(LineWriter& out, Loop& loop, Simulation& s) {
-  const BlockProperties atStart = s.properties;
+  const State stateAtStart = s.state;
+  const BlockProperties propertiesAtStart = s.properties;
   while (true) {
     const VolumeSums sums = runPass(out, loop.KSTEP, s);
     loop.changes.measure(s.state);
@@ -94,8 +95,8 @@ void solveStep(LineWriter& out, Loop& loop, Simulation& s) {
       return;
     }
     cutStep(s.control, loop.period, s.time);
-    s.state.restoreOldLevel();
-    s.properties = atStart;
+    s.state = stateAtStart;
+    s.properties = propertiesAtStart;
   }
 }
 

@@ -23,13 +23,6 @@ void State::acceptNewLevel() {
   SGASN = SGAS;
 }
 
-void State::restoreOldLevel() {
-  P = PN;
-  SOIL = SOILN;
-  SWAT = SWATN;
-  SGAS = SGASN;
-}
-
 void BlockRates::clear() {
   for (BlockArray* rates : {&QOBLK, &QWBLK, &QGBLK}) rates->fill(0);
 }

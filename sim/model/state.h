@@ -15,9 +15,6 @@ struct State {
 
   /// The end of this step becomes the start of the next.
   void acceptNewLevel();
-
-  /// Back to the start of the step.
-  void restoreOldLevel();
 };
 
 /// Properties at the block's pressure. The saturation update moves them to the new pressure.
