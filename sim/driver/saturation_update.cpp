@@ -11,14 +11,13 @@ struct PressureFlow {
 };
 
 PressureFlow pressureFlow(Block b, const BlockArray& P, const BlockInflow& inflow) {
-  PressureFlow flow;
+  const GridDims& grid = P.shape();
+  const int n = grid.indexOf(b);
+  Lanes flow{};
   for (const Side side : kSides) {
-    if (!P.shape().hasNeighbour(b, side)) continue;
-    const float difference = P(b.neighbour(side)) - P(b);
-    flow.QOF += inflow.TO[side] * difference;
-    flow.QWF += inflow.TW[side] * difference;
+    if (grid.hasNeighbour(b, side)) flow += inflow.T[side] * (P[n + grid.stepTo(side)] - P[n]);
   }
-  return flow;
+  return {flow[Oil], flow[Water]};
 }
 
 /// The KCOF print: the terms of the block's balance, and its fluids after and before the step.

@@ -3,6 +3,7 @@
 #include "sim/model/records.h"
 #include "sim/model/reservoir.h"
 #include "sim/model/state.h"
+#include "support/lanes.h"
 #include "support/layout.h"
 
 namespace kelpo {
@@ -19,15 +20,17 @@ struct PressureEquation {
   BlockArray B{grid};  ///< reservoir ft3/day
 };
 
-/// Upstream relative permeability over the means of formation volume factor and viscosity, of the
-/// oil, water and gas that cross a face.
-struct MobilityFactors {
-  float FO = 0, FW = 0, FG = 0;
-};
+inline constexpr PerSide<BlockArray PressureEquation::*> kCoefficientToward{
+    &PressureEquation::AW, &PressureEquation::AE, &PressureEquation::AS,
+    &PressureEquation::AN, &PressureEquation::AT, &PressureEquation::AB};
+
+/// The lanes of a quantity that each phase has. The fourth is zero.
+enum Phase { Oil, Water, Gas };
 
 /// What flows into one block through its faces, as the saturation update needs it.
 struct BlockInflow {
-  PerSide<float> TO{}, TW{};   ///< oil and water conductances, stock-tank ft3/(day psi)
+  /// TO, TW, TG: the conductance of each face to each phase, surface ft3/(day psi).
+  PerSide<Lanes> T{};
   float GOSUM = 0, GWSUM = 0;  ///< what gravity and capillarity drive in, stock-tank ft3/day
   float GGSUM = 0;             ///< the same for gas, free and dissolved, SCF/day
 };
@@ -35,8 +38,9 @@ struct BlockInflow {
 struct FaceFlows {
   std::array<BlockInflow, kMaxBlocks> into{};  ///< by GridDims::indexOf
 
-  /// The factors last printed for each side. The KCOF print repeats them at the grid boundary.
-  PerSide<MobilityFactors> printed{};
+  /// The mobility factors last printed for each side, which the KCOF print repeats for a side
+  /// on the grid boundary.
+  PerSide<Lanes> printed{};
 };
 
 /// Assembles the equation of a step of 1/RDT days. Everything but the pressure is taken at the

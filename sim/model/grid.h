@@ -66,6 +66,9 @@ struct GridDims {
   /// Where a block stands in the storage of an array.
   constexpr int indexOf(Block b) const { return b.I - 1 + NX * (b.J - 1 + NY * (b.K - 1)); }
 
+  /// From the index of a block to that of its neighbour.
+  constexpr int stepTo(Side side) const { return indexOf(Block{1, 1, 1}.neighbour(side)); }
+
   constexpr bool contains(Block b) const {
     return b.I >= 1 && b.I <= NX && b.J >= 1 && b.J <= NY && b.K >= 1 && b.K <= NZ;
   }

@@ -12,8 +12,7 @@ using Column = std::array<float, kMaxTableRows>;
 
 struct TablePosition {
   int lower = 0, upper = 0;  ///< the rows to interpolate between, from 0; equal where one is held
-  double offset = 0;         ///< the argument less the lower abscissa
-  double width = 1;          ///< the upper abscissa less the lower
+  double fraction = 0;       ///< of the way from the lower row to the upper
 };
 
 /// Finds XV in the first NTAB abscissae, searching from the low end. The last row holds from its
@@ -25,13 +24,13 @@ inline TablePosition locate(const Column& XTAB, int NTAB, float XV) {
   while (XV >= XTAB[upper]) ++upper;
   const float width = XTAB[upper] - XTAB[upper - 1];
   if (width == 0) return {};
-  return {upper - 1, upper, static_cast<double>(XV) - static_cast<double>(XTAB[upper - 1]),
-          static_cast<double>(width)};
+  const double offset = double{XV} - double{XTAB[upper - 1]};
+  return {upper - 1, upper, offset / double{width}};
 }
 
 inline float INTERP(const TablePosition& at, const Column& YTAB) {
-  const auto rise = static_cast<double>(YTAB[at.upper] - YTAB[at.lower]);
-  return static_cast<float>(static_cast<double>(YTAB[at.lower]) + at.offset * rise / at.width);
+  const float rise = YTAB[at.upper] - YTAB[at.lower];
+  return static_cast<float>(double{YTAB[at.lower]} + at.fraction * double{rise});
 }
 
 inline float INTERP(const Column& XTAB, const Column& YTAB, int NTAB, float XV) {
@@ -46,13 +45,12 @@ struct OilPosition {
 
 inline OilPosition locate(float PB, const Column& XTAB, int NTAB, float PV) {
   const float saturated = std::min(PV, PB);
-  return {locate(XTAB, NTAB, saturated), static_cast<double>(PV) - static_cast<double>(saturated)};
+  return {locate(XTAB, NTAB, saturated), double{PV} - double{saturated}};
 }
 
 /// The table up to the bubble point, and from there a straight line of the given slope.
 inline float INTPVT(const OilPosition& at, float SLOPE, const Column& YTAB) {
-  return static_cast<float>(at.excess * static_cast<double>(SLOPE) +
-                            static_cast<double>(INTERP(at.saturated, YTAB)));
+  return static_cast<float>(at.excess * double{SLOPE} + double{INTERP(at.saturated, YTAB)});
 }
 
 }  // namespace kelpo

@@ -129,7 +129,10 @@ TEST(TimeLoop, TheFirstFailedStopTestEndsTheRunWithoutASummaryRow) {
 
 TEST(TimeLoop, DebugPrintsComeAtTheirSteps) {
   const auto printsOf = [](const char* prints) {
-    return simulate({.prints = prints, .limits = limits(12, 1, 99)}).out;
+    return simulate({.gasTable = "0 .02 .007 1E-5\n5000 .02 .002 1E-5",
+                     .prints = prints,
+                     .limits = limits(12, 1, 99)})
+        .out;
   };
   EXPECT_EQ(countOf(printsOf("3 0 0 0 0"), "HAS BEEN REACHED"), 4);
   EXPECT_EQ(countOf(printsOf("0 5 0 0 0"), "AT(I,J,K)"), 4);  // steps 1, 5, 10 and the last

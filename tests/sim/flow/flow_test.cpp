@@ -8,7 +8,6 @@ namespace kelpo::test {
 namespace {
 
 using ::testing::AllOf;
-using ::testing::Each;
 
 TEST(PressureEquation, TakesMobilitiesFromUpstreamAndATieFromTheNeighbour) {
   // TX = 6.328 and CCOEF = 20000 * (So * 5E-5 / 1.2 + 1E-5). A coefficient is TX times the upstream
@@ -48,7 +47,7 @@ TEST(PressureEquation, NothingCrossesTheBoundaryOrAFaceWithoutViscosity) {
 
   deck.waterTable = "5000 0 1 0";
   const Simulated inviscid = simulate(deck.withWells("1 0 0\nP\n1 1 1 1 1 5 0 0 0\n1 0"));
-  EXPECT_THAT(inviscid->flows.into[0].TW, Each(0));
+  EXPECT_EQ(inviscid->flows.into[0].T[Bottom][Water], 0);
   EXPECT_NEAR(inviscid->results.rates.QOPRD, 5, 1E-5);
 }
 
@@ -71,15 +70,15 @@ struct KnownEquation : PressureEquation {
   static float exact(Block b) { return static_cast<float>(b.I + 2 * b.J * b.K); }
 
   explicit KnownEquation(GridDims dimensions) : PressureEquation{dimensions} {
-    const PerSide<BlockArray*> A{&AW, &AE, &AS, &AN, &AT, &AB};
     for (const Block b : grid) {
       E(b) = -0.5F;
       for (const Side side : kSides) {
         if (!grid.hasNeighbour(b, side)) continue;
         const Block n = b.neighbour(side);
-        (*A[side])(b) = static_cast<float>(1 + (grid.indexOf(b) + grid.indexOf(n)) % 3);
-        E(b) -= (*A[side])(b);
-        B(b) += (*A[side])(b)*exact(n);
+        const auto A = static_cast<float>(1 + (grid.indexOf(b) + grid.indexOf(n)) % 3);
+        (this->*kCoefficientToward[side])(b) = A;
+        E(b) -= A;
+        B(b) += A * exact(n);
       }
       B(b) += E(b) * exact(b);
     }
