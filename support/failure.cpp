@@ -19,10 +19,13 @@ void FatalError::locate(std::string place) {
   if (place_.empty()) place_ = std::move(place);
 }
 
+void FatalError::remark(std::string text) { remark_ = std::move(text); }
+
 void FatalError::leave(std::string_view routineName) { callChain_.emplace_back(routineName); }
 
 std::vector<std::string> FatalError::report() const {
   std::vector<std::string> lines{"FATAL ERROR: " + (place_.empty() ? "" : place_ + ": ") + what()};
+  if (!remark_.empty()) lines.push_back("  " + remark_);
   std::string chain;
   for (const std::string& name : callChain_) {
     chain += (chain.empty() ? "  in " : ", called from ") + name;

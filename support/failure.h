@@ -23,6 +23,9 @@ class FatalError : public std::runtime_error {
   /// Gives a place to an error that has none yet.
   void locate(std::string place);
 
+  /// Adds a line below the reason.
+  void remark(std::string text);
+
   /// Notes a routine that the error leaves, innermost first.
   void leave(std::string_view routineName);
 
@@ -31,6 +34,7 @@ class FatalError : public std::runtime_error {
 
  private:
   std::string place_;
+  std::string remark_;
   std::vector<std::string> callChain_;
 };
 

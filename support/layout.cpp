@@ -104,7 +104,7 @@ Wanted valueAs(const Value& value) {
 
 double realOf(const Value& value) {
   const auto* single = std::get_if<float>(&value);
-  return single != nullptr ? static_cast<double>(*single) : valueAs<double>(value);
+  return single != nullptr ? double{*single} : valueAs<double>(value);
 }
 
 std::string fieldText(const Item& field, const Value& value) {

@@ -74,7 +74,7 @@ std::string generalField(float value) {
   constexpr int kWidth = 15;
   constexpr int kDigits = 6;
   constexpr int kExponentColumns = 4;
-  const auto wide = static_cast<double>(value);
+  const auto wide = double{value};
   const int wholeDigits = value == 0 ? 1 : toDecimal(wide, kDigits).exponent;
   if ((value != 0 && std::abs(wide) < 0.1) || wholeDigits > kDigits) {
     return exponentField(wide, kWidth, kDigits);

@@ -7,6 +7,7 @@
 #include "sim/driver/step_control.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "sim/model/units.h"
 
@@ -21,6 +22,11 @@ bool withinLimits(const LargestChanges& changes, const RunControl& control) {
   return changes.DSCHG() < control.DSMAX && changes.DPCHG() < control.DPMAX;
 }
 
+/// DTMAX has the last word.
+float clampedStep(float DELT, const Period& period) {
+  return std::min(std::max(DELT, period.DTMIN), period.DTMAX);
+}
+
 /// A step never passes the end of its period.
 void setStep(float DELT, TimeState& time) {
   time.DELT = time.TIME + DELT > time.TEND ? time.TEND - time.TIME : DELT;
@@ -29,7 +35,7 @@ void setStep(float DELT, TimeState& time) {
 
 }  // namespace
 
-Period readPeriod(RecordReader& deck, TimeState& time) {
+Period readPeriod(RecordReader& deck, const RunControl& control, TimeState& time) {
   Period period;
   MapFlags& f = period.flags;
   deck.read("period record 1 (IWDATA NSTEPP IWREP IMAPS IPMAP ISOMAP ISWMAP ISGMAP IPBMAP)",
@@ -51,7 +57,8 @@ Period readPeriod(RecordReader& deck, TimeState& time) {
   time.DELT = static_cast<float>(DTNOM);
   time.TNEW = time.TIME + time.DELT;
   time.TEND = static_cast<float>(DTNOM * f.NSTEPP + double{time.TIME});
-  if (std::min(time.TEND, time.TIME + period.DTMAX) <= time.TIME) {
+  const float largestStep = control.FACT1 > 1 ? period.DTMAX : clampedStep(time.DELT, period);
+  if (std::min(time.TEND, time.TIME + largestStep) <= time.TIME) {
     deck.refuse("the period or its largest step is too short to advance the time from day ",
                 time.TIME);
   }
@@ -63,7 +70,7 @@ void adaptStep(const LargestChanges& last, const RunControl& control, const Peri
   float DELT = time.DELT;
   if (withinLimits(last, control)) DELT *= control.FACT1;
   if (last.DSCHG() > control.DSMAX || last.DPCHG() > control.DPMAX) DELT *= control.FACT2;
-  setStep(std::min(std::max(DELT, period.DTMIN), period.DTMAX), time);  // DTMAX has the last word.
+  setStep(clampedStep(DELT, period), time);
 }
 
 bool needsRepeating(const LargestChanges& changes, const RunControl& control, const Period& period,
@@ -82,7 +89,10 @@ bool stepPassesTimeLimit(const RunSwitches& switches, const RunControl& control,
 }
 
 bool timeLimitReached(const RunSwitches& switches, const RunControl& control, float TIME) {
-  return (switches.RESTART == 0 || switches.RESTART == 1) && TIME >= control.TMAX;
+  // Periods that add up to TMAX on paper can fall short of it by the rounding of their ends.
+  constexpr float kRounding = 1.0E-5F;
+  return (switches.RESTART == 0 || switches.RESTART == 1) &&
+         TIME >= control.TMAX - kRounding * std::abs(control.TMAX);
 }
 
 std::optional<std::string_view> failedStopTest(const FieldRates& rates, const RunControl& control) {

@@ -16,7 +16,7 @@ struct Period {
 };
 
 /// Reads the two records of a period that starts at TIME, and sets its end and its nominal step.
-Period readPeriod(RecordReader& deck, TimeState& time);
+Period readPeriod(RecordReader& deck, const RunControl& control, TimeState& time);
 
 /// Grows or cuts the step by the changes of the last one, within the period's limits and end.
 void adaptStep(const LargestChanges& last, const RunControl& control, const Period& period,
@@ -32,7 +32,7 @@ void cutStep(const RunControl& control, const Period& period, TimeState& time);
 bool stepPassesTimeLimit(const RunSwitches& switches, const RunControl& control,
                          const TimeState& time);
 
-/// Whether TMAX ends the run before any step from TIME, however small.
+/// Whether TIME has reached a TMAX that ends the run.
 bool timeLimitReached(const RunSwitches& switches, const RunControl& control, float TIME);
 
 /// The layout of the message of the first stop test that the step fails.

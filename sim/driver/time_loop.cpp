@@ -36,9 +36,15 @@ void reportInitialState(LineWriter& out, Simulation& s) {
 }
 
 void startPeriod(const Channels& io, Loop& loop, Simulation& s) {
-  locatingErrors([&] { return io.deck.place(); },
-                 [&] { loop.period = readPeriod(io.deck, s.time); });
-  if (loop.period.flags.IWDATA != 0) NODES(io.deck, io.out, s.reservoir, s.state.PN, s.wells);
+  try {
+    loop.period = readPeriod(io.deck, s.control, s.time);
+    checkArithmetic();
+    if (loop.period.flags.IWDATA != 0) NODES(io.deck, io.out, s.reservoir, s.state.PN, s.wells);
+  } catch (FatalError& error) {
+    error.locate(io.deck.place());
+    error.remark(concat("the run had reached day ", s.time.TIME));
+    throw;
+  }
 }
 
 /// A deck may end after its last period only when the run is over anyway.

@@ -38,11 +38,11 @@ void balance(float inPlace, float expected, float& percent) {
 }
 
 void accumulate(const StepVolumes& step, Cumulatives& total) {
-  total.CUMO += static_cast<double>(step.DOILP);
-  total.CUMW += static_cast<double>(step.DWATP);
-  total.CUMG += static_cast<double>(step.DGASP);
-  total.CUMWI += static_cast<double>(step.DWATI);
-  total.CUMGI += static_cast<double>(step.DGASI);
+  total.CUMO += double{step.DOILP};
+  total.CUMW += double{step.DWATP};
+  total.CUMG += double{step.DGASP};
+  total.CUMWI += double{step.DWATI};
+  total.CUMGI += double{step.DGASI};
 }
 
 void setRates(const StepVolumes& step, float DTLAST, const Cumulatives& total, FieldRates& field) {

@@ -1,8 +1,17 @@
 #include "sim/model/array_input.h"
 
+#include <algorithm>
+
 #include "sim/model/block_output.h"
 
 namespace kelpo {
+namespace {
+
+void readRow(RecordReader& deck, std::string_view name, int J, int K, BlockArray& array) {
+  deck.read(concat("the ", name, " value list of row ", J, " in layer ", K), array.row(J, K));
+}
+
+}  // namespace
 
 std::string readHeaderCard(RecordReader& deck, std::string_view subject) {
   return deck.readLine(concat("the header card before ", subject));
@@ -16,16 +25,10 @@ std::vector<float> readListAlong(RecordReader& deck, std::string_view name, Axis
   return list;
 }
 
-void readRows(RecordReader& deck, std::string_view name, int layers, BlockArray& array) {
-  for (int K = 1; K <= layers; ++K) {
-    for (int J = 1; J <= array.shape().NY; ++J) {
-      deck.read(concat("the ", name, " value list of row ", J, " in layer ", K), array.row(J, K));
-    }
+void readRows(RecordReader& deck, std::string_view name, BlockArray& array) {
+  for (int K = 1; K <= array.shape().NZ; ++K) {
+    for (int J = 1; J <= array.shape().NY; ++J) readRow(deck, name, J, K, array);
   }
-}
-
-void copyFirstLayer(BlockArray& array) {
-  for (const Block b : array.shape()) array(b) = array(b.I, b.J, 1);
 }
 
 void EchoedArray::readConstant(RecordReader& deck, LineWriter& out) const {
@@ -43,9 +46,20 @@ void EchoedArray::readList(RecordReader& deck, LineWriter& out, Axis axis) const
   }
 }
 
-void EchoedArray::readFullTable(RecordReader& deck, LineWriter& out) const {
-  readRows(deck, name, array.shape().NZ, array);
-  writeDistribution(out, array.shape());
+void EchoedArray::readTable(RecordReader& deck, LineWriter& out, int lastJ, int lastK) const {
+  out.write(distributionHeading);
+  for (int K = 1; K <= array.shape().NZ; ++K) {
+    writeLayerHeading(out, K);
+    for (int J = 1; J <= array.shape().NY; ++J) {
+      if (J <= lastJ && K <= lastK) {
+        readRow(deck, name, J, K, array);
+      } else {
+        std::ranges::copy(array.row(std::min(J, lastJ), std::min(K, lastK)),
+                          array.row(J, K).begin());
+      }
+      out.write(rowLayout, array.row(J, K));
+    }
+  }
 }
 
 void EchoedArray::readModifications(RecordReader& deck, LineWriter& out, int count) const {

@@ -19,11 +19,8 @@ std::string readHeaderCard(RecordReader& deck, std::string_view subject);
 std::vector<float> readListAlong(RecordReader& deck, std::string_view name, Axis axis,
                                  BlockArray& array);
 
-/// Reads one value list along I for each row of the layers 1 to `layers`.
-void readRows(RecordReader& deck, std::string_view name, int layers, BlockArray& array);
-
-/// Gives every layer the values of layer 1.
-void copyFirstLayer(BlockArray& array);
+/// Reads one value list along I for each row of each layer.
+void readRows(RecordReader& deck, std::string_view name, BlockArray& array);
 
 /// An array of the grid, rock or transmissibility group, with the layouts that echo it.
 struct EchoedArray {
@@ -41,8 +38,9 @@ struct EchoedArray {
   /// One value for each index along `axis`.
   void readList(RecordReader& deck, LineWriter& out, Axis axis) const;
 
-  /// One value for each block.
-  void readFullTable(RecordReader& deck, LineWriter& out) const;
+  /// One value list along I for each row up to `lastJ` of each layer up to `lastK`. Later rows and
+  /// layers repeat the last one given.
+  void readTable(RecordReader& deck, LineWriter& out, int lastJ, int lastK) const;
 
   /// `count` records I J K value. A negative count reads none but still writes the headings.
   void readModifications(RecordReader& deck, LineWriter& out, int count) const;

@@ -44,13 +44,6 @@ void GRINT(RecordReader& deck, SoOptions& options) {
   });
 }
 
-/// The table of DX gives layer 1 row by row.
-void readLengthTable(RecordReader& deck, LineWriter& out, const EchoedArray& DX) {
-  readRows(deck, DX.name, 1, DX.array);
-  copyFirstLayer(DX.array);
-  DX.writeDistribution(out, DX.array.shape());
-}
-
 /// The table of DY gives layer 1 column by column, and that layer is echoed as it is given.
 void readWidthTable(RecordReader& deck, LineWriter& out, const EchoedArray& DY) {
   const GridDims grid = DY.array.shape();
@@ -62,7 +55,7 @@ void readWidthTable(RecordReader& deck, LineWriter& out, const EchoedArray& DY) 
     for (int J = 1; J <= grid.NY; ++J) DY.array(I, J, 1) = column[J - 1];
     out.write(DY.rowLayout, column);
   }
-  copyFirstLayer(DY.array);
+  for (const Block b : grid) DY.array(b) = DY.array(b.I, b.J, 1);
   writeLayers(out, DY.rowLayout, DY.array, grid, 2);
 }
 
@@ -76,12 +69,10 @@ void readSizes(RecordReader& deck, LineWriter& out, Geometry& geometry) {
       sizes[axis].readConstant(deck, out);
     } else if (options[axis] == 0) {
       sizes[axis].readList(deck, out, axis);
-    } else if (axis == X) {
-      readLengthTable(deck, out, sizes[X]);
     } else if (axis == Y) {
       readWidthTable(deck, out, sizes[Y]);
     } else {
-      sizes[Z].readFullTable(deck, out);
+      sizes[axis].readTable(deck, out, geometry.grid.NY, axis == X ? 1 : geometry.grid.NZ);
     }
     out.write(kSpacer);
   }
@@ -96,7 +87,7 @@ BlockArray readTopOfSand(RecordReader& deck, GridDims grid) {
   readHeaderCard(deck, "the top-of-sand option");
   deck.read("the top-of-sand option (ELOPT)", ELOPT);
   if (ELOPT == 1) {
-    readRows(deck, "TOPD", 1, TOPD);
+    readRows(deck, "TOPD", TOPD);
   } else {
     float DEPC = 0;
     deck.read("the top-of-sand depth (DEPC)", DEPC);

@@ -39,7 +39,7 @@ void readEquilibriumPressures(RecordReader& deck, const Reservoir& reservoir, Bl
 
 void readByBlockOrLayer(RecordReader& deck, int code, std::string_view name, BlockArray& array) {
   if (code == 1) {
-    readRows(deck, name, array.shape().NZ, array);
+    readRows(deck, name, array);
   } else {
     readListAlong(deck, name, Z, array);
   }

@@ -34,25 +34,14 @@ EchoedArray permeabilityArray(BlockArray& array, const std::string& name) {
           "(/,/,T15,'**********" + label + " NODE MODIFICATIONS**********')"};
 }
 
-/// One value list along I for each layer, which all rows of the layer share.
-void readRowPerLayer(RecordReader& deck, LineWriter& out, const EchoedArray& property) {
-  BlockArray& array = property.array;
-  for (int K = 1; K <= array.shape().NZ; ++K) {
-    deck.read(concat("the ", property.name, " value list of layer ", K), array.row(1, K));
-  }
-  for (const Block b : array.shape()) array(b) = array(b.I, 1, b.K);
-  property.writeDistribution(out, array.shape());
-}
-
 void readProperty(RecordReader& deck, LineWriter& out, const EchoedArray& property, int option) {
   if (option < 0) {
     property.readConstant(deck, out);
   } else if (option == 0) {
     property.readList(deck, out, Z);
-  } else if (option == 1) {
-    property.readFullTable(deck, out);
   } else {
-    readRowPerLayer(deck, out, property);
+    const GridDims grid = property.array.shape();
+    property.readTable(deck, out, option == 1 ? grid.NY : 1, grid.NZ);
   }
   out.write(kSpacer);
 }

@@ -20,7 +20,7 @@ double positive(const BlockArray& array, Block b, std::string_view what) {
   if (array(b) <= 0) {
     throw FatalError(concat("a node needs positive ", what, " in block ", b, ", found ", array(b)));
   }
-  return static_cast<double>(array(b));
+  return double{array(b)};
 }
 
 SectionAxis sectionAxis(const Segment& segment, Axis axis, const Geometry& geometry) {
@@ -31,7 +31,7 @@ SectionAxis sectionAxis(const Segment& segment, Axis axis, const Geometry& geome
     if (!geometry.grid.contains(neighbour)) return std::nullopt;
     return 0.5 * (size + positive(sizes, neighbour, "sizes"));
   };
-  return {size, static_cast<double>(segment.offset[axis]), centreDistance(-1), centreDistance(1)};
+  return {size, double{segment.offset[axis]}, centreDistance(-1), centreDistance(1)};
 }
 
 /// What unequal permeabilities along u and v do to the equivalent radius (Peaceman, 1983).
@@ -60,15 +60,13 @@ double projectionIndex(const Segment& segment, Axis axis, const Wellbore& wellbo
   // layer it can be too small to hold.
   const double lnR0 = (0.5 * sums->SUMLN - kTwoPi) / sums->faceFactors - std::log(sums->FIMG) +
                       std::log(anisotropyFactor(u.size, v.size, KU, KV));
-  const double resistance =
-      lnR0 - std::log(static_cast<double>(wellbore.RW)) + static_cast<double>(wellbore.SKIN);
+  const double resistance = lnR0 - std::log(double{wellbore.RW}) + double{wellbore.SKIN};
   if (std::abs(resistance) < kZeroResistance) {
     throw FatalError(concat("ln(R0/RW) + SKIN is zero in block ", segment.block,
                             ", which gives no productivity index: change RW or SKIN"),
                      wellbore.place);
   }
-  return kRadialFlowFactor * std::sqrt(KU * KV) * static_cast<double>(segment.extent[axis]) /
-         resistance;
+  return kRadialFlowFactor * std::sqrt(KU * KV) * double{segment.extent[axis]} / resistance;
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ TEST(Refusals, NameTheLineAndTheReason) {
       {{.periods = "0 1 0 0 0 0 0 0 0\n100 1 1 0 0 0\n" + quiet + "\n1E-9 1 1 0 0 0"},
        "1E-9 1 1 0 0 0",
        "too short to advance the time from day 100"},
+      {{.limits = "9 1 .5 999 9 1E6 0 9000",
+        .periods = "0 1 0 0 0 0 0 0 0\n100 1 1 0 0 0\n0 9999 0 0 0 0 0 0 0\n1E-6 1E-6 1 0 0 0"},
+       "1E-6 1E-6 1 0 0 0",
+       "too short to advance the time"},
       {wells("9 7 -3"), "9 7 -3", "16 wells; there is room for 15"},
       {wells("1 0 0\nP\n3 1 1 1 1 5 0 0 0"), "3 1 1 1 1 5 0 0 0",
        "(3,1,1) of well \"P\" lies outside"},
@@ -119,6 +123,10 @@ TEST(Refusals, LeaveTheOutputWrittenSoFar) {
           "  in PARM1, called from MAINQRN, called from _MAIN\n"));
   EXPECT_THAT(readFile("FIELD.OUT"),
               HasSubstr("(PHI) IS INITIALLY SET AT  0.2000 FOR ALL NODES\r\n"));
+
+  writeFile("FIELD.DAT", SampleDeck{.dimensions = "2 2 1", .rock = "1 -1 -1 -1\n.1 .2\n.3"}.text());
+  runDeckFile("FIELD.DAT");
+  EXPECT_THAT(readFile("FIELD.OUT"), ::testing::EndsWith(" K = 1\r\n\r\n 0.10000.2000\r\n"));
 }
 
 }  // namespace

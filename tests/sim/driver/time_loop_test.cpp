@@ -50,6 +50,11 @@ TEST(TimeLoop, ChoosesStepsAndEndsByItsRules) {
       {"every second step", "0 0 0 -2", limits(5, 1, 99), days, {2, 4}},
       {"no rows", "0 0 0 0", limits(5, 1, 99), days, {}},
       {"the deck ends at TMAX", "0 0 1 1", limits(99, 1, 2), period(2, "1 .1 9 0 0 0"), {1, 2}},
+      {"the periods' ends add up to 212.79999",
+       "0 0 1 7",
+       limits(99, 1, 212.8F),
+       repeated(period(1, "30.4 1 99 0 0 0"), 7),
+       {212.8}},
       {"the deck ends at NMAX", "0 0 2 1", limits(2, 1, 99), period(2, "1 .1 9 0 0 0"), {1, 2}},
   };
   for (const auto& c : cases) {
@@ -65,6 +70,8 @@ TEST(TimeLoop, ChoosesStepsAndEndsByItsRules) {
 TEST(TimeLoop, ADeckThatEndsEarlyIsFatalAndGivesTheDay) {
   EXPECT_THAT(refusalOf({.limits = limits(99, 1, 3), .periods = period(2, "1 .1 9 0 0 0")}),
               HasSubstr("found the end of the file at day 2 "));
+  EXPECT_THAT(refusalOf({.limits = limits(99, 1, 3), .periods = period(2, "1 .1 9 0 0 0") + "0 1"}),
+              HasSubstr("found the end of the file\n  the run had reached day 2\n"));
 }
 
 TEST(TimeLoop, ARunWithoutStepsReportsTheInitialVolumesUnlessItHasNoTime) {
