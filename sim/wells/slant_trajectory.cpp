@@ -95,13 +95,24 @@ Segment nextSegment(const Position& at, const Direction& direction, const Geomet
   return segment;
 }
 
+/// Whether crossing the faces at hand, those beyond `end` apart, leads into `end`.
+bool entersEndBlock(const Position& at, const Direction& direction, Block end) {
+  return std::ranges::all_of(kAxes, [&](Axis axis) {
+    return at.block[axis] == end[axis] ||
+           (at.ahead[axis] <= kFaceReached && at.block[axis] + direction.step[axis] == end[axis]);
+  });
+}
+
 /// Moves past `segment`, through every face that it reaches. False when that leaves the grid.
 bool advance(Position& at, const Segment& segment, const Direction& direction,
-             const Geometry& geometry) {
+             const std::optional<Block>& end, const Geometry& geometry) {
   at.WREM -= segment.SEGLEN;
+  for (const Axis axis : kAxes) at.ahead[axis] -= segment.extent[axis];
+  // A shallow trajectory can be within reach of the far side of its end block as it enters it.
+  const bool entersEnd = end && entersEndBlock(at, direction, *end);
   for (const Axis axis : kAxes) {
-    at.ahead[axis] -= segment.extent[axis];
-    if (at.ahead[axis] > kFaceReached) continue;
+    const bool staysInEnd = entersEnd && at.block[axis] == (*end)[axis];
+    if (at.ahead[axis] > (staysInEnd ? kLengthUsedUp : kFaceReached)) continue;
     at.block = at.block.moved(axis, direction.step[axis]);
     if (!geometry.grid.contains(at.block)) return false;
     at.ahead[axis] = geometry.size(axis)(at.block);
@@ -147,7 +158,8 @@ void walkTrajectory(const Trajectory& trajectory, Block limit, const Geometry& g
     checkArithmetic();
     if (hasReached(segment.block, limit, direction)) layNode(segment);
     if (segment.block == trajectory.end) return;
-    if (!advance(at, segment, direction, geometry) || at.WREM <= kLengthUsedUp) return;
+    if (!advance(at, segment, direction, trajectory.end, geometry)) return;
+    if (at.WREM <= kLengthUsedUp) return;
   }
   throw FatalError(concat("the trajectory makes no headway in block ", at.block,
                           ": check its length and the sizes of the block"));

@@ -89,20 +89,23 @@ float rateForOnePsi(const Well& well, const Target& target, const Completion& c,
 /// rate, or else those from one flowing pressure. A well that cannot flow gets zero rates.
 void setSpecifiedRates(Well& well, const Surroundings& at, BlockRates& rates) {
   const Target target = targetOf(well);
-  float S1 = 0;
-  float S2 = 0;
+  // In double precision: a drawdown can be as small as the rounding of a single-precision pressure.
+  const double rate = target.rate;
+  double S1 = 0;
+  double S2 = 0;
   for (const Completion& c : well.completions()) {
-    const float weight = rateForOnePsi(well, target, c, at);
+    const double weight = rateForOnePsi(well, target, c, at);
     S1 += weight;
-    S2 += weight * at.pressureAt(c);
+    S2 += weight * double{at.pressureAt(c)};
   }
   for (Completion& c : well.completions()) {
-    float drawdown = ratioOrZero(target.rate, S1);
+    double drawdown = ratioOrZero(rate, S1);
     if (hasOneFlowingPressure(well) && S1 != 0) {
-      c.PWFCAL = (S2 - target.rate) / S1;
-      drawdown = at.pressureAt(c) - c.PWFCAL;
+      const double flowingPressure = (S2 - rate) / S1;
+      c.PWFCAL = static_cast<float>(flowingPressure);
+      drawdown = double{at.pressureAt(c)} - flowingPressure;
     }
-    const float drive = c.PID * kCubicFeetPerBarrel * drawdown;
+    const float drive = c.PID * kCubicFeetPerBarrel * static_cast<float>(drawdown);
     const PhaseRates q = well.role() == WellRole::Producer
                              ? producedRates(c, at.fluidAt(c), drive)
                              : injectedRates(well.role(), drive * c.totalMobility());

@@ -55,8 +55,8 @@ void readVerticalWell(RecordReader& deck, LineWriter& out, GridDims grid, Well& 
             top.I, top.J, top.K, NNODE, well.IWTYPE, well.QOSPEC, well.QWSPEC, well.QGSPEC,
             well.QTSPEC);
   well.QDIST = 0;
-  if (NNODE <= 0) return;
   requireInGrid(deck, name, top, grid);
+  if (NNODE <= 0) return;
   if (NNODE > grid.NZ - top.K + 1) {
     deck.refuse(name, " has ", NNODE, " layers from layer ", top.K,
                 " and so reaches outside the grid of ", grid, " blocks");

@@ -61,6 +61,17 @@ TEST(SlantTrajectory, CrossesTheBlocksOnItsWay) {
   }
 }
 
+TEST(SlantTrajectory, DoesNotSkipANarrowEndBlock) {
+  // It falls 20 ft in 2010 and enters layer 2 at 1000 ft, 5 ft early. So it is within reach of
+  // layer 3 on entering the last column, and gets there 5 ft further on.
+  const auto r = uniform({6, 1, 3}, {500, 500, 10});
+  for (int K = 1; K <= 3; ++K) r->geometry.DX(5, 1, K) = 10;
+  const Segment last =
+      segmentsOf(trajectoryBetween({1, 1, 1}, {5, 1, 2}, r->geometry), {1, 1, 1}, *r).back();
+  EXPECT_EQ(last.block, (Block{5, 1, 2}));
+  EXPECT_NEAR(last.SEGLEN, 5, 0.05);
+}
+
 /// The equivalent radius of the projection along x, from its index.
 double radiusAt(Block block, const Reservoir& r, PerAxis<float> offset = {}) {
   const NodeProductivity node = slantProductivity({block, 100, {100, 0, 0}, offset}, {0.25F}, r);

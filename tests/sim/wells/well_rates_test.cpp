@@ -83,6 +83,12 @@ TEST(WellRates, CompletionsShareARateOrOneFlowingPressure) {
   }
 }
 
+TEST(WellRates, OneFlowingPressureMeetsTheRateHoweverSmallTheDrawdown) {
+  const Simulated run =
+      simulate(SampleDeck(kVast).withWells("0 1 0\nH\n2 2 0 -5 0 0 1\n1 1 1 5E4 0\n2 1 1 5E4 0"));
+  EXPECT_NEAR(run->results.rates.QWINJ, -5, 1E-4);
+}
+
 TEST(WellRates, AWateredOutCompletionStillProducesWater) {
   SampleDeck deck = kVast;
   deck.initialState = "2 1\n2000\n.8 0\n.2 1";
