@@ -33,6 +33,11 @@ std::string Console::readFileName(int width) {
   return typedFileName(readLine("a file name"), width);
 }
 
+std::string Console::readFileNameOr(int width, int blanks, std::string_view fallback) {
+  const std::string answer = readFileName(width);
+  return isBlank(firstColumns(answer, blanks)) ? std::string(fallback) : answer;
+}
+
 void Console::pause() {
   write("(1X,'Press Enter to Continue.')");
   readLine("the Enter key");

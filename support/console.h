@@ -33,6 +33,9 @@ class Console final : public LineWriter, public LineSource {
   /// The file name in the first `width` columns of the next typed line.
   std::string readFileName(int width);
 
+  /// The same, or `fallback` when the line starts with `blanks` blanks or is empty.
+  std::string readFileNameOr(int width, int blanks, std::string_view fallback);
+
   /// A free-form int or float, asked for again until it can be read.
   template <class Number>
   Number readNumber() {

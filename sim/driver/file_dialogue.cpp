@@ -13,12 +13,6 @@ namespace {
 constexpr int kNameWidth = 20;
 constexpr std::string_view DEFNAME = R"(C:\QRN\KELPOQRN.DAT)";
 
-/// The typed name, or `fallback` when the answer starts with `blanks` blanks.
-std::string readNameOr(Console& console, int blanks, std::string_view fallback) {
-  const std::string answer = console.readFileName(kNameWidth);
-  return isBlank(firstColumns(answer, blanks)) ? std::string(fallback) : answer;
-}
-
 OutputNames deriveNames(Console& console, const std::string& OUTFILE, const std::string& DECKNAME) {
   OutputNames names{OUTFILE, EXTEN(console, OUTFILE, "SUM"), EXTEN(console, OUTFILE, "RST")};
   if (sameFile(names.RSTFILE, DECKNAME)) names.RSTFILE = EXTEN(console, OUTFILE, "NEW");
@@ -70,7 +64,7 @@ std::string askDeckName(Console& console) {
         "(1X,14(/),1X,'PLEASE ENTER YOUR DISK DRIVE AND INPUT FILE NAME,',/,"
         "'     SUCH AS \"',A20,'\" : ')",
         DEFNAME);
-    std::string DECKNAME = readNameOr(console, 4, DEFNAME);
+    std::string DECKNAME = console.readFileNameOr(kNameWidth, 4, DEFNAME);
     if (fileExists(DECKNAME)) return DECKNAME;
     console.write("(1X,'NON-EXISTANT DATA INPUT FILE -- ',A20)", DECKNAME);
   }
@@ -83,7 +77,8 @@ OutputNames askOutputNames(Console& console, const std::string& DECKNAME) {
         "(1X,'PLEASE ENTER YOUR DISK DRIVE AND OUTPUT FILE NAME,',/,"
         "1X,'( Another CR will default to \"',A20,'\" ) : ')",
         offered);
-    OutputNames names = deriveNames(console, readNameOr(console, 2, offered), DECKNAME);
+    OutputNames names =
+        deriveNames(console, console.readFileNameOr(kNameWidth, 2, offered), DECKNAME);
     if (const auto clash = findClash(names, DECKNAME)) {
       console.writeFreeForm(*clash);
     } else if (!fileExists(names.OUTFILE) || agreesToOverwrite(console, names.OUTFILE)) {

@@ -1,7 +1,8 @@
 #include "sim/driver/title_screens.h"
 
+#include <array>
+
 #include "common/screen.h"
-#include "support/text.h"
 
 namespace kelpo {
 namespace {
@@ -54,15 +55,8 @@ constexpr std::array<std::string_view, 20> SCREEN2{
 };
 // clang-format on
 
-std::vector<std::string> SCREEN3() {
-  constexpr int kWidth = 79;
-  const std::string border = repeated("─", kWidth - 2);
-  std::vector<std::string> lines{"┌" + border + "┐", framedLine("│", kWidth, 29, "DISCLAIMER"),
-                                 framedLine("│", kWidth, 0, "")};
-  for (const std::string_view text : kDisclaimer) lines.push_back(framedLine("│", kWidth, 2, text));
-  lines.push_back("└" + border + "┘");
-  return lines;
-}
+/// The frame of the disclaimer.
+constexpr Frame SCREEN3{"┌", "┐", "└", "┘", "─", "│"};
 
 }  // namespace
 
@@ -75,10 +69,7 @@ void showTitleScreens(Console& console, Clock& clock) {
   console.write("(6X,A63)", SCREEN2);
   WAIT(clock, 400);
 
-  CLRSCR(console);
-  console.write("(/,/)");
-  console.write("(1X,A79)", SCREEN3());
-  console.pause();
+  showDisclaimer(console, SCREEN3, 16);
 }
 
 }  // namespace kelpo

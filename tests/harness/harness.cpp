@@ -65,6 +65,10 @@ std::string readFile(const std::string& name) {
   return text.str();
 }
 
+std::string keystrokes(const std::string& layout) {
+  return readFile(KELPO_SOURCE_DIR "/tests/keystrokes/" + layout + ".txt");
+}
+
 Lines splitLines(const std::string& text) {
   std::istringstream stream(text);
   Lines lines;

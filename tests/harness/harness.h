@@ -56,6 +56,9 @@ std::string fatalErrorOf(const std::function<void()>& action);
 void writeFile(const std::string& name, const std::string& text);
 std::string readFile(const std::string& name);
 
+/// The answers, from tests/keystrokes, that make KELPOED write FIELD.DAT with the given wells.
+std::string keystrokes(const std::string& layout);
+
 Lines splitLines(const std::string& text);
 std::string joinLines(const Lines& lines);
 

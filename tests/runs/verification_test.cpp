@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "deckprep/deck_tool.h"
 #include "tests/harness/sample_deck.h"
 
 namespace kelpo::test {
@@ -132,6 +133,18 @@ TEST(Verification, ARunRestartedTwiceEndsLikeAnUnbrokenOne) {
   expectWithin(0.3, 2000 - restarted[2], 2000 - unbroken[2], "fall of pressure");
   expectWithin(0.3, restarted[3], unbroken[3], "oil rate");
   expectWithin(0.3, restarted[4], unbroken[4], "cumulative oil");
+}
+
+TEST(Verification, TheDeckToolsSampleFieldConservesItsOilAndGas) {
+  const ScratchFolder folder;
+  runWithKeys(runDeckTool, keystrokes("vertical"));
+  const std::string deck = readFile("FIELD.DAT");
+  const InPlace start = simulateText(replaced(deck, " 1000  1.2", " 0  1.2"))->inPlace;
+  const Simulated run = simulateText(deck);
+  const Cumulatives& produced = run->results.cumulatives;
+  EXPECT_GT(run->time.TIME, 1000 - 30);
+  expectWithin(1, start.OIP - run->inPlace.OIP, produced.CUMO, "oil gone from the field");
+  expectWithin(3, run->inPlace.GIP + produced.CUMG, start.GIP, "gas left and produced");
 }
 
 }  // namespace
