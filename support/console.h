@@ -43,6 +43,7 @@ class Console final : public LineWriter, public LineSource {
       FreeFormRecord record(*this, "a number");
       if (const auto number = parseNumber<Number>(record.nextValue())) return *number;
       write("(1X,'<-- Illegal list-directed input, re-type')");
+      endLine();
     }
   }
 
