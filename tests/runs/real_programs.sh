@@ -45,7 +45,7 @@ full_disk() {
   unharmed expect 4 'cannot write "FIELD.OUT": No space left' simulate
 }
 
-# With TMAX = 0 the output is 9 kB and the restart deck 22 kB.
+# With TMAX = 0 the output is 8 kB and the restart deck 22 kB.
 full_disk_at_the_restart_deck() {
   edit='s/ 1825 / 0 /' unharmed expect 4 'cannot write "FIELD.RST"' simulate prlimit --fsize=15000
 }
