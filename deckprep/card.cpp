@@ -70,6 +70,9 @@ Card& Card::real(Field field, const Quantity& quantity) {
 
   const std::optional<double> read = readBack(value, field);
   const bool mustBePositive = keep != Keep::Rounded && keep != Keep::Digits;
+  if (mustBePositive && value < 0) {
+    throw FatalError(concat("The ", quantity.name, " must be positive, and would be ", value, "."));
+  }
   if (!read || (mustBePositive && *read <= 0)) refuse(quantity.name, quantity.value);
   return text(fixedField(value, field.width, field.decimals));
 }

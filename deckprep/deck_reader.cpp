@@ -1,5 +1,7 @@
 #include "deckprep/deck_reader.h"
 
+#include "deckprep/correlations.h"
+#include "deckprep/deck_rules.h"
 #include "deckprep/well_layouts.h"
 #include "support/failure.h"
 
@@ -77,7 +79,7 @@ void readGrid(ColumnReader& line, DeckInputs& in) {
   in.DEPTH = line.at(1, 8);
 }
 
-void readRockAndFluids(ColumnReader& line, DeckInputs& in) {
+void readRockAndFluids(ColumnReader& line, DeckInputs& in, LineWriter& tables) {
   line.goTo(17);
   in.POR = line.percentAt(1, 8);
   int number = 18;
@@ -92,6 +94,7 @@ void readRockAndFluids(ColumnReader& line, DeckInputs& in) {
   line.goToLabelled(38);
   in.PBO = line.at(1, 9);
   in.PMAX = line.at(43, 51);
+  for (int row = 39; row <= 69; ++row) tables.writeLine(line.goTo(row));
   line.goTo(74);
   in.PRES = line.at(1, 8);
   line.goTo(75);
@@ -120,14 +123,21 @@ void readOperation(ColumnReader& line, DeckInputs& in) {
   if (!in.isWaterflood()) in.PWF = in.isHorizontal() ? line.at(25, 33) : line.at(9, 16);
 }
 
-/// Two answers have fewer decimals in the deck than what they came from. Going back to that keeps
-/// the tables as they are, and a well as long as the field within it.
-void undoRounding(DeckInputs& in) {
-  if (std::abs(in.TEMP - in.temperatureAtDepth()) <= 0.05F) {
-    in.TEMP = in.temperatureAtDepth();
-  }
-  if (in.AREA > 0 && in.WELENGTH <= in.SIDE() + 0.1F)
-    in.WELENGTH = std::min(in.WELENGTH, in.SIDE());
+/// A well as long as the field may have been rounded up on its way through the deck.
+void undoRoundingOfLength(DeckInputs& in) {
+  if (in.AREA <= 0 || in.WELENGTH > in.SIDE() + 0.1F) return;
+  in.WELENGTH = std::min(in.WELENGTH, in.SIDE());
+}
+
+/// The temperature that follows from the depth has more decimals than the deck keeps. When the
+/// tables show that it was that one, going back to it keeps them as they are.
+void undoRoundingOfTemperature(const LineBuffer& tables, DeckInputs& in) {
+  DeckInputs unrounded = in;
+  unrounded.TEMP = in.temperatureAtDepth();
+  if (whyUnwritable(unrounded)) return;
+  LineBuffer expected;
+  PVT(unrounded, expected);
+  if (expected.lines == tables.lines && std::abs(unrounded.TEMP - in.TEMP) < 0.1F) in = unrounded;
 }
 
 }  // namespace
@@ -137,9 +147,11 @@ DeckInputs RDFILE(RecordReader& deck, LineWriter& console) {
     ColumnReader line(deck, console);
     DeckInputs in;
     readGrid(line, in);
-    readRockAndFluids(line, in);
+    LineBuffer tables;
+    readRockAndFluids(line, in, tables);
     readOperation(line, in);
-    undoRounding(in);
+    undoRoundingOfLength(in);
+    undoRoundingOfTemperature(tables, in);
     return in;
   });
 }

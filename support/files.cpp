@@ -88,6 +88,8 @@ void replaceFile(const std::string& name, const std::function<void(LineWriter&)>
   if (target.empty() || (fs::exists(old) && !fs::is_regular_file(old))) {
     fail("replace", name, "it is not an ordinary file");
   }
+  // A rename would pass over the protection of the old file.
+  if (fs::exists(old)) OutputFile(name, std::fopen(target.string().c_str(), "r+b")).close();
   fs::path draft;
   OutputFile file(name, createBeside(target, draft));
   try {

@@ -147,6 +147,7 @@ TEST(DeckWriter, StretchesTheGridAroundAHorizontalWell) {
 TEST(DeckWriter, KeepsValuesApartAndAnswersUnrounded) {
   expectLines({
       {set(&DeckInputs::DEPTH, 12000), 74, {" 2500.00 2420.00 12000.0 11800.0"}},
+      {set(&DeckInputs::DEPTH, 5003), 14, {" 5003.00"}},  // whose own temperature is 148.048
       {set(&DeckInputs::PRES, 10080), 74, {"10080.00 10000.0 5000.00 4800.00"}},
       {set(&DeckInputs::PWF, 10000), 89, {"    7.76 10000.0"}},
       {set(&DeckInputs::AREA, 40.1F),
@@ -189,7 +190,7 @@ TEST(DeckRules, SayInOneLineWhatCannotBeWritten) {
   const std::pair<Change, const char*> cases[] = {
       {set(&DeckInputs::AREA, 0), "area must be positive"},
       {set(&DeckInputs::AREA, 3E38F), "area of 3e+38 does not fit"},
-      {set(&DeckInputs::AREA, 0.001F), "productivity index of -"},
+      {set(&DeckInputs::AREA, 0.001F), "productivity index must be positive"},
       {set(&DeckInputs::PERMZ, -1), "vertical permeability must be positive"},
       {set(&DeckInputs::POR, 1E-9F), "porosity of 1e-09 does not fit"},
       {set(&DeckInputs::DEPTH, 100000), "depth of 100000 does not fit"},

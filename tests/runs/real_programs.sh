@@ -50,11 +50,16 @@ full_disk_at_the_restart_deck() {
   edit='s/ 1825 / 0 /' unharmed expect 4 'cannot write "FIELD.RST"' simulate prlimit --fsize=15000
 }
 
-in_unwritable_folder() {
-  chmod a-w .
-  if ((EUID == 0)); then simulate setpriv --reuid=65534; else simulate; fi
+without_privileges() { if ((EUID == 0)); then setpriv --reuid=65534 "$@"; else "$@"; fi; }
+simulate_after_chmod() {
+  chmod "$@"
+  simulate without_privileges
 }
-unwritable_folder() { unharmed expect 4 'cannot create "FIELD.OUT"' in_unwritable_folder; }
+unwritable_folder() { unharmed expect 4 'cannot create "FIELD.OUT"' simulate_after_chmod a-w .; }
+protected_restart_deck() {
+  chmod a+w .
+  unharmed expect 4 'cannot create "FIELD.RST"' simulate_after_chmod a-w FIELD.RST
+}
 
 interrupt_after() { timeout --preserve-status --signal=INT --kill-after=20 "$@"; }
 at_a_silent_keyboard() { sleep 7 | interrupt_after 5 KELPOED; }
@@ -66,7 +71,8 @@ interrupt_in_a_solve() {
 }
 
 cases=('layout '{vertical,horizontal,full,quarter,deep} full_disk full_disk_at_the_restart_deck
-  unwritable_folder interrupt_at_a_prompt interrupt_in_a_pause interrupt_in_a_solve)
+  unwritable_folder protected_restart_deck
+  interrupt_at_a_prompt interrupt_in_a_pause interrupt_in_a_solve)
 jobs=()
 for case in "${cases[@]}"; do
   mkdir -m a+rx "$work/$case"
