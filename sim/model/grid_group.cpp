@@ -116,7 +116,8 @@ DeckHead readDeckHead(RecordReader& deck) {
 
 void writeTitleBox(LineWriter& out, std::string_view TITLE) {
   out.write(
-      "(T24,82('*'),/,T24,'*',T105,'*',/,T24,'*',A80,T105,'*',/,T24,'*',T105,'*',/,T24,82('*'),/,/)",
+      "(T24,82('*'),/,T24,'*',T105,'*',/,T24,'*',A80,T105,'*',/,"
+      "T24,'*',T105,'*',/,T24,82('*'),/,/)",
       TITLE);
 }
 
