@@ -18,8 +18,7 @@ template <class Number>
 
 /// What a reader gets from `value` written in `field`; nothing when it does not fit.
 std::optional<double> readBack(double value, Field field) {
-  const std::string text = fixedField(value, field.width, field.decimals);
-  return parseNumber<double>(text.substr(text.find_first_not_of(' ')));
+  return parseNumber<double>(trimmed(fixedField(value, field.width, field.decimals)));
 }
 
 /// `field` with the most decimals, up to its own, with which `value` fits; or else with none.
@@ -41,6 +40,10 @@ Field widened(double value, const Quantity& quantity, Field field) {
 }
 
 }  // namespace
+
+void refuseAsNotPositive(std::string_view name, double value) {
+  throw FatalError(concat("The ", name, " must be positive, and would be ", value, "."));
+}
 
 Card& Card::text(std::string_view words) {
   line_ += words;
@@ -70,9 +73,7 @@ Card& Card::real(Field field, const Quantity& quantity) {
 
   const std::optional<double> read = readBack(value, field);
   const bool mustBePositive = keep != Keep::Rounded && keep != Keep::Digits;
-  if (mustBePositive && value < 0) {
-    throw FatalError(concat("The ", quantity.name, " must be positive, and would be ", value, "."));
-  }
+  if (mustBePositive && value < 0) refuseAsNotPositive(quantity.name, value);
   if (!read || (mustBePositive && *read <= 0)) refuse(quantity.name, quantity.value);
   return text(fixedField(value, field.width, field.decimals));
 }

@@ -30,6 +30,8 @@ struct Quantity {
   double unitsPerWritten = 1;  ///< 100 for a percentage that is written as a fraction
 };
 
+[[noreturn]] void refuseAsNotPositive(std::string_view name, double value);
+
 /// One line of a deck, put together from left to right. Every value stays in its columns, and the
 /// line can be read back: a value that would touch the number before it gives up decimals, and one
 /// that cannot be written throws a FatalError that says so in a sentence.

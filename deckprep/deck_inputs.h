@@ -7,6 +7,8 @@
 
 namespace kelpo {
 
+inline constexpr int kTitleWidth = 80;
+
 /// The highest pressure of the fluid tables, psi.
 inline constexpr float kHighestPressure = 6000;
 

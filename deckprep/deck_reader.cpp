@@ -35,13 +35,10 @@ class ColumnReader {
   Number at(int firstColumn, int lastColumn) const {
     const std::string columns =
         fitted(line_, lastColumn).substr(firstColumns(line_, firstColumn - 1).size());
-    const std::string_view text = trimmedRight(columns);
-    const auto number =
-        parseNumber<Number>(text.substr(std::min(text.find_first_not_of(' '), text.size())));
-    if (number) return *number;
+    if (const auto number = parseNumber<Number>(trimmed(columns))) return *number;
     if (!isLabelled_) {
       deck_.refuse("a deck that KELPOED wrote has a number in columns ", firstColumn, " to ",
-                   lastColumn, ", found ", inQuotes(text));
+                   lastColumn, ", found ", inQuotes(trimmedRight(columns)));
     }
     console_.writeFreeForm("Internal read error, call " + deck_.place());
     throw ProgramStop{kExitFatal};
@@ -62,7 +59,7 @@ class ColumnReader {
 };
 
 void readGrid(ColumnReader& line, DeckInputs& in) {
-  in.TITLE = fitted(line.goTo(1), 80);
+  in.TITLE = fitted(line.goTo(1), kTitleWidth);
   line.goTo(2);
   in.NX = line.at<int>(1, 5);
   in.NY = line.at<int>(6, 10);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "deckprep/card.h"
 #include "deckprep/deck_writer.h"
 #include "support/failure.h"
 #include "support/text.h"
@@ -23,7 +24,7 @@ void checkReservoir(const DeckInputs& in) {
                                     {"vertical permeability", in.PERMZ},
                                     {"oil gravity", in.API},
                                     {"gas gravity", in.RHOG}}) {
-    require(value > 0, "The ", name, " must be positive, and would be ", value, ".");
+    if (value <= 0) refuseAsNotPositive(name, double{value});
   }
   for (const auto& [name, value] :
        {std::pair{"oil", in.SOPCT}, {"water", in.SWPCT}, {"gas", in.SGPCT}}) {
@@ -35,8 +36,9 @@ void checkReservoir(const DeckInputs& in) {
 
 void checkWells(const DeckInputs& in) {
   require(in.IWELL == 1 || in.IWELL == 2, "The well type must be 1 or 2.");
-  if (in.isWaterflood())
+  if (in.isWaterflood()) {
     require(in.IPAT == 1 || in.IPAT == 2, "The five-spot pattern must be 1 or 2.");
+  }
   if (!in.isHorizontal()) return;
   constexpr float kAsShown = 1.000005F;  // The user sees SIDE rounded to six digits.
   require(in.WELENGTH > 0, "The length of the horizontal well must be positive.");

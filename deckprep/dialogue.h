@@ -9,7 +9,6 @@
 namespace kelpo {
 
 inline constexpr int kFileNameWidth = 40;
-inline constexpr int kTitleWidth = 80;
 
 struct DeckChoice {
   bool LNEW;          ///< a new deck, rather than one to modify

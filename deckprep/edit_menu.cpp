@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "deckprep/deck_rules.h"
-#include "deckprep/dialogue.h"
 #include "support/failure.h"
 #include "support/text.h"
 

@@ -27,8 +27,7 @@ std::optional<std::string> RecordReader::nextLine() {
 std::string RecordReader::readLine(std::string_view expected) {
   std::optional<std::string> line = nextLine();
   if (!line) {
-    throw FatalError(concat("expected ", expected, ", found the end of the file"),
-                     concat(name_, ", line ", lineNumber_ + 1));
+    throw FatalError(concat("expected ", expected, ", found the end of the file"), nextPlace());
   }
   return std::move(*line);
 }
@@ -52,6 +51,8 @@ void RecordReader::rewind() {
 }
 
 std::string RecordReader::place() const { return concat(name_, ", line ", lineNumber_); }
+
+std::string RecordReader::nextPlace() const { return concat(name_, ", line ", lineNumber_ + 1); }
 
 void RecordReader::refuseValue(std::string_view recordName, std::string_view text) const {
   std::string found = text.empty() ? "a comma in its place" : inQuotes(text);

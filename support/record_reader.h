@@ -49,6 +49,9 @@ class RecordReader final : public LineSource {
   /// The line read last, as in "FIELD.DAT, line 18".
   std::string place() const;
 
+  /// Where the next line is, or would be at the end of the file.
+  std::string nextPlace() const;
+
   /// Ends the run with a fatal error about the line read last.
   template <class... Pieces>
   [[noreturn]] void refuse(const Pieces&... reason) const {

@@ -48,6 +48,10 @@ std::string_view trimmedRight(std::string_view text) {
   return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
+std::string_view trimmed(std::string_view text) {
+  return trimmedRight(text.substr(std::min(text.find_first_not_of(' '), text.size())));
+}
+
 std::string inQuotes(std::string_view text) {
   constexpr int kLongest = 40;
   std::string shown(firstColumns(text, kLongest));

@@ -27,6 +27,8 @@ std::string repeated(std::string_view text, int count);
 
 std::string_view trimmedRight(std::string_view text);
 
+std::string_view trimmed(std::string_view text);
+
 inline bool isBlank(std::string_view text) { return trimmedRight(text).empty(); }
 
 /// Outside text made fit for a message: in quotation marks, shortened, without control characters.

@@ -53,7 +53,7 @@ void finishAtEndOfDeck(const Channels& io, const Loop& loop, Simulation& s) {
   if (loop.KSTEP <= s.control.NMAX) {
     throw FatalError(concat("expected period record 1, found the end of the file at day ",
                             s.time.TIME, " of the run: add periods, or lower TMAX or NMAX"),
-                     concat(io.deck.name(), ", line ", io.deck.lineNumber() + 1));
+                     io.deck.nextPlace());
   }
   if (loop.KSTEP == 1) reportInitialState(io.out, s);
 }

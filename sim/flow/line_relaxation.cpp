@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sim/flow/line_sweep.h"
+#include "support/arithmetic.h"
 #include "support/failure.h"
 
 namespace kelpo {
@@ -14,10 +15,9 @@ void adaptOmega(float previousDMAX, SolveOutcome& solve, RunControl& control) {
   if (previousDMAX == 0) return;
   const float previousTHETA = solve.THETA;
   solve.THETA = solve.DMAX / previousDMAX;
-  const float divisor = solve.THETA * (control.OMEGA * control.OMEGA);
+  const float divisor = solve.THETA * squared(control.OMEGA);
   if (std::abs(solve.THETA - previousTHETA) > control.TOL1 || divisor == 0) return;
-  const float shifted = solve.THETA + control.OMEGA - 1;
-  solve.RHO1 = shifted * shifted / divisor;
+  solve.RHO1 = squared(solve.THETA + control.OMEGA - 1) / divisor;
   if (solve.RHO1 < 1) control.OMEGA = 2 / (1 + std::sqrt(1 - solve.RHO1));
 }
 

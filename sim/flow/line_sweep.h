@@ -44,7 +44,7 @@ class LineSweep {
   /// Where the first column of a bundle is stored.
   int startOf(int slab, int diagonal) const { return (slab * diagonals_ + diagonal) * grid_.NX; }
 
-  /// The same, or a bundle of zeros when there is no such bundle.
+  /// The pressure changes of a bundle, column by column; zeros when there is no such bundle.
   const Lanes* changesOf(int slab, int diagonal) const;
 
   void factor(int slab, int diagonal, const PressureEquation& equation,

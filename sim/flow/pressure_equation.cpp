@@ -131,8 +131,9 @@ void SOLMAT(StepNumber KSTEP, float RDT, const Reservoir& reservoir, const State
   routine("SOLMAT", [&] {
     const GridDims grid = reservoir.grid;
     std::array<Cell, kMaxBlocks> cells;
-    for (int n = 0; n < grid.blockCount(); ++n)
+    for (int n = 0; n < grid.blockCount(); ++n) {
       cells[n] = describeCell(n, reservoir, state, properties);
+    }
     for (const Block b : grid) {
       const int n = grid.indexOf(b);
       const Cell& cell = cells[n];

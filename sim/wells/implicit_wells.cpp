@@ -28,8 +28,9 @@ PhaseRates solvedRates(WellRole role, const Completion& c, const Fluids& fluids,
                        const BlockProperties& properties) {
   const Block b = c.block;
   const float drive = c.PID * kCubicFeetPerBarrel * (state.P(b) - c.BHFP);
-  if (role == WellRole::GasInjector)
+  if (role == WellRole::GasInjector) {
     return {.gas = c.totalMobility() / properties.BGBLK(b) * drive};
+  }
   if (role == WellRole::WaterInjector) {
     return {.water = c.totalMobility() / properties.BWBLK(b) * drive};
   }
