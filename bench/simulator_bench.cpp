@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "sim/driver/saturation_update.h"
 #include "sim/flow/line_relaxation.h"
+#include "sim/flow/saturation_update.h"
 #include "tests/harness/sample_deck.h"
 
 namespace kelpo::test {

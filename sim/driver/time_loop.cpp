@@ -3,18 +3,18 @@
 
 #include "sim/driver/time_loop.h"
 
-#include "sim/driver/block_contents.h"
-#include "sim/driver/free_gas.h"
-#include "sim/driver/initial_volumes.h"
 #include "sim/driver/progress_bar.h"
-#include "sim/driver/saturation_update.h"
 #include "sim/driver/step_control.h"
-#include "sim/driver/well_report.h"
+#include "sim/flow/block_contents.h"
+#include "sim/flow/free_gas.h"
+#include "sim/flow/initial_volumes.h"
 #include "sim/flow/line_relaxation.h"
 #include "sim/flow/material_balance.h"
+#include "sim/flow/saturation_update.h"
 #include "sim/report/step_report.h"
 #include "sim/report/summary_file.h"
 #include "sim/wells/well_rates.h"
+#include "sim/wells/well_report.h"
 #include "sim/wells/well_section.h"
 #include "support/failure.h"
 

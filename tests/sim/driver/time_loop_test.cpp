@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "sim/driver/free_gas.h"
 #include "sim/driver/progress_bar.h"
 #include "tests/harness/sample_deck.h"
 
@@ -8,7 +7,6 @@ namespace kelpo::test {
 namespace {
 
 using ::testing::AllOf;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -152,56 +150,6 @@ TEST(TimeLoop, DebugPrintsComeAtTheirSteps) {
                       "   0.100000E+01   0.200000E+00   0.500000E-02   0.000000E+00\n"),
             HasSubstr("   2  1  1   0.100000E-04   0.416667E-04   0.890450E+02   0.000000E+00"
                       "   0.000000E+00   0.200000E-03\n")));
-}
-
-TEST(FreeGas, IsRemovedOnlyFromLoneUndersaturatedBlocksThatDidNotRise) {
-  const struct {
-    float P, PBOT, gasNextDoor, SGAS;
-  } cases[] = {
-      {2000, 2000, 1E-4F, 0}, {2001, 1000, 0, .1F}, {1999, 2000, 0, .1F}, {1999, 1000, 2E-4F, .1F}};
-  for (const auto& c : cases) {
-    const Simulated run = readOnly(SampleDeck{.initialState = "2 0\n2000\n.7 .2 0"}.text());
-    State& state = run.simulation->state;
-    state.P[0] = c.P;
-    state.PBOT[0] = c.PBOT;
-    state.SGASN[1] = c.gasNextDoor;
-    removeStrayGas(state);
-    EXPECT_NEAR(state.SGAS[0], c.SGAS, 1E-6);
-    EXPECT_NEAR(state.SOIL[0], 0.8F - c.SGAS, 1E-6);
-  }
-}
-
-TEST(FreeGas, MovesTheBubblePointUnlessItIsFixed) {
-  // At 1000 psi the gas adds 0.1 * 1.25 / (0.5 * 0.01) = 25 to the dissolved 89.045 SCF/ft3, and
-  // the table gains 0.089045 for each psi. The second block has no oil.
-  SampleDeck deck{.faceModifications = "1 0 0 0\n2 1 1 0",
-                  .initialState = "2 1\n2000\n.5 0\n.4 .9"};
-  EXPECT_THAT(valuesOf(simulate(deck)->state.PBOT), ElementsAre(1000, 1000));
-  deck.bubblePoint = "1000 0 -5E-5 0 5000 0";
-  EXPECT_THAT(valuesOf(simulate(deck)->state.PBOT), AreNear({1280.76F, 1000}, 0.01F));
-}
-
-TEST(WellReport, ListsEachCompletionAndKeepsCumulativesByWellNumber) {
-  const std::string producer = "\n1 1 1 1 1 1000 0 0 0\n10 900\n";
-  const Simulated run =
-      simulate({.sizes = "-1 -1 -1\n1E4\n1E4\n1000",
-                .limits = limits(2, 1, 99),
-                .periods = "1 1 0 0 0 0 0 0 0\n5 5 5 0 0 0\nWELLS\n1 0 0\nOLD" + producer +
-                           "1 9 1 0 0 0 0 0 0\n5 5 5 0 0 0\nWELLS\n2 0 0\nNEWER ONE" + producer +
-                           "INJ\n2 1 1 1 2 0 -400 0 0\n.00001 0"});
-  // The drawdown is 1000 * 1.2 / (10 * 0.4) psi.
-  EXPECT_THAT(
-      textOf(run.out),
-      AllOf(
-          HasSubstr("ELAPSED TIME =  10.000000 DAYS FROM BEGINNING OF SIMULATION **********\n"),
-          HasLines(
-              {at(12,
-                  "NEWER   1  1  1   1700.    900. 10.000    1000.     500.     600.   500.  0.600     10.      5.      6."),
-               at(12,
-                  "INJ     2  1  1      0.      0.  0.000       0.       0.    -400.     0.  0.000      0.      0.     -2."),
-               at(13, std::string(102, '-'))}),
-          HasSubstr(at(13, "TOTALS") + at(36, "1000.     500.     200.") + at(20, "10.      5."))));
-  EXPECT_EQ(countOf(run.out, "WELL REPORT"), 1);
 }
 
 TEST(ProgressBar, DrawsOneMarkForEachSixtieth) {

@@ -1,4 +1,4 @@
-
+#include "sim/flow/free_gas.h"
 #include "sim/flow/line_relaxation.h"
 #include "sim/flow/material_balance.h"
 #include "sim/flow/pressure_equation.h"
@@ -148,6 +148,33 @@ TEST(LineRelaxation, SurvivesAZeroPivotAndSweepsThatChangeNothing) {
   EXPECT_EQ(LSOR(equation, control, P).ITER, 5);
   EXPECT_THAT(valuesOf(P), ::testing::ElementsAre(8, 4));
   EXPECT_EQ(control.OMEGA, 1);
+}
+
+TEST(FreeGas, IsRemovedOnlyFromLoneUndersaturatedBlocksThatDidNotRise) {
+  const struct {
+    float P, PBOT, gasNextDoor, SGAS;
+  } cases[] = {
+      {2000, 2000, 1E-4F, 0}, {2001, 1000, 0, .1F}, {1999, 2000, 0, .1F}, {1999, 1000, 2E-4F, .1F}};
+  for (const auto& c : cases) {
+    const Simulated run = readOnly(SampleDeck{.initialState = "2 0\n2000\n.7 .2 0"}.text());
+    State& state = run.simulation->state;
+    state.P[0] = c.P;
+    state.PBOT[0] = c.PBOT;
+    state.SGASN[1] = c.gasNextDoor;
+    removeStrayGas(state);
+    EXPECT_NEAR(state.SGAS[0], c.SGAS, 1E-6);
+    EXPECT_NEAR(state.SOIL[0], 0.8F - c.SGAS, 1E-6);
+  }
+}
+
+TEST(FreeGas, MovesTheBubblePointUnlessItIsFixed) {
+  // At 1000 psi the gas adds 0.1 * 1.25 / (0.5 * 0.01) = 25 to the dissolved 89.045 SCF/ft3, and
+  // the table gains 0.089045 for each psi. The second block has no oil.
+  SampleDeck deck{.faceModifications = "1 0 0 0\n2 1 1 0",
+                  .initialState = "2 1\n2000\n.5 0\n.4 .9"};
+  EXPECT_THAT(valuesOf(simulate(deck)->state.PBOT), ::testing::ElementsAre(1000, 1000));
+  deck.bubblePoint = "1000 0 -5E-5 0 5000 0";
+  EXPECT_THAT(valuesOf(simulate(deck)->state.PBOT), AreNear({1280.76F, 1000}, 0.01F));
 }
 
 TEST(MaterialBalance, SeparatesProductionFromInjectionAndMeasuresTheErrors) {

@@ -128,6 +128,29 @@ TEST(ImplicitWells, ALimitThatBindsOnlyAfterTheSolveStillHolds) {
   EXPECT_NEAR(flow.back(), run->state.P[0] - 2, 1E-2);
 }
 
+TEST(WellReport, ListsEachCompletionAndKeepsCumulativesByWellNumber) {
+  const std::string producer = "\n1 1 1 1 1 1000 0 0 0\n10 900\n";
+  const Simulated run =
+      simulate({.sizes = "-1 -1 -1\n1E4\n1E4\n1000",
+                .limits = "2 1 .5 99 1000 1E6 0 10000",
+                .periods = "1 1 0 0 0 0 0 0 0\n5 5 5 0 0 0\nWELLS\n1 0 0\nOLD" + producer +
+                           "1 9 1 0 0 0 0 0 0\n5 5 5 0 0 0\nWELLS\n2 0 0\nNEWER ONE" + producer +
+                           "INJ\n2 1 1 1 2 0 -400 0 0\n.00001 0"});
+  // The drawdown is 1000 * 1.2 / (10 * 0.4) psi.
+  EXPECT_THAT(
+      textOf(run.out),
+      AllOf(
+          HasSubstr("ELAPSED TIME =  10.000000 DAYS FROM BEGINNING OF SIMULATION **********\n"),
+          HasLines(
+              {at(12,
+                  "NEWER   1  1  1   1700.    900. 10.000    1000.     500.     600.   500.  0.600     10.      5.      6."),
+               at(12,
+                  "INJ     2  1  1      0.      0.  0.000       0.       0.    -400.     0.  0.000      0.      0.     -2."),
+               at(13, std::string(102, '-'))}),
+          HasSubstr(at(13, "TOTALS") + at(36, "1000.     500.     200.") + at(20, "10.      5."))));
+  EXPECT_THAT(run.out.lines, ::testing::Contains(HasSubstr("WELL REPORT")).Times(1));
+}
+
 TEST(WellSection, IsEchoedByKind) {
   const Simulated run = simulate(SampleDeck{.dimensions = "2 1 3"}.withWells(
       "1 2 -1\nV\n2 1 2 2 -12 0 -5 0 0\n.5 2001\n.25 2002\n"

@@ -1,4 +1,4 @@
-#include "sim/driver/free_gas.h"
+#include "sim/flow/free_gas.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "sim/driver/well_report.h"
+#include "sim/wells/well_report.h"
 
 #include <algorithm>
 

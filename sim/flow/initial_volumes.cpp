@@ -1,6 +1,6 @@
-#include "sim/driver/initial_volumes.h"
+#include "sim/flow/initial_volumes.h"
 
-#include "sim/driver/block_contents.h"
+#include "sim/flow/block_contents.h"
 #include "support/failure.h"
 #include "support/text.h"
 

@@ -1,6 +1,6 @@
-#include "sim/driver/saturation_update.h"
+#include "sim/flow/saturation_update.h"
 
-#include "sim/driver/block_contents.h"
+#include "sim/flow/block_contents.h"
 
 namespace kelpo {
 namespace {
