@@ -6,6 +6,7 @@
 
 #include "sim/driver/simulator.h"
 #include "sim/driver/time_loop.h"
+#include "sim/flow/initial_volumes.h"
 #include "sim/model/deck_groups.h"
 
 namespace kelpo::test {
@@ -40,6 +41,12 @@ std::string SampleDeck::text() const {
 Simulated readOnly(const std::string& deckText) {
   RecordReader deck = readerOf(deckText);
   return readGroups(deck);
+}
+
+InPlace initialFluids(const std::string& deckText) {
+  Simulated run = readOnly(deckText);
+  Simulation& s = *run.simulation;
+  return initialFluidVolumes(s.reservoir, s.state, s.control, s.properties, run.out);
 }
 
 Simulated simulateText(const std::string& deckText) {

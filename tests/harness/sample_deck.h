@@ -61,6 +61,9 @@ struct Simulated {
 /// Reads the deck up to its first period.
 Simulated readOnly(const std::string& deckText);
 
+/// The fluids in place before the first step.
+InPlace initialFluids(const std::string& deckText);
+
 Simulated simulateText(const std::string& deckText);
 inline Simulated simulate(const SampleDeck& deck) { return simulateText(deck.text()); }
 

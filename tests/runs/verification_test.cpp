@@ -40,8 +40,7 @@ TEST(Verification, GasInjectionAgreesWithAFullyImplicitSimulator) {
 
 TEST(Verification, TheLargestGridAgreesWithASeparateCalculation) {
   const std::string deck = exampleFile("largest.dat");
-  expectWithin(0.3, simulateText(replaced(deck, "20000 1.2", "0 1.2"))->inPlace.OIP, 57.598E6,
-               "oil in place");
+  expectWithin(0.3, initialFluids(deck).OIP, 57.598E6, "oil in place");
   const Simulated run = simulateText(deck);
   const auto nodes = run->wells.slots[3].completions();
   ASSERT_EQ(nodes.size(), 8U);
@@ -73,7 +72,7 @@ TEST(Verification, AWaterfloodRecoversWhatBuckleyAndLeverettSay) {
   deck.saturationTable += "1.1 1 1 0 0 0";
   deck.limits = "9999 1 1 1500 1E6 1E6 0 9000";
   deck.solver = "50 1 .01 0 1 9000";
-  deck.withWells("2 0 0\nI\n1 1 1 1 2 0 -200 0 0\n1 0\nP\n100 1 1 1 -11 0 0 0 0\n100 2000");
+  deck.withWells("2 0 0\nI\n1 1 1 1 2 0 -200 0 0\n1 0\nP\n100 1 1 1 -11 0 0 0 0\n100 1990");
   deck.periods = replaced(deck.periods, "1 1000 1", "1 1500 0");
 
   // Welge: after Q pore volumes the outlet has the saturation at which df/dS = 1/Q, and the mean
@@ -139,7 +138,7 @@ TEST(Verification, TheDeckToolsSampleFieldConservesItsOilAndGas) {
   const ScratchFolder folder;
   runWithKeys(runDeckTool, keystrokes("vertical"));
   const std::string deck = readFile("FIELD.DAT");
-  const InPlace start = simulateText(replaced(deck, " 1000  1.2", " 0  1.2"))->inPlace;
+  const InPlace start = initialFluids(deck);
   const Simulated run = simulateText(deck);
   const Cumulatives& produced = run->results.cumulatives;
   EXPECT_GT(run->time.TIME, 1000 - 30);

@@ -45,10 +45,11 @@ TEST(WellRates, OfEveryTypeAndLimit) {
       {"-11 0 0 0 0", 1900, {100, 60, 50, -1}},
       {"-14 200 0 0 0", 1900, {100, 60, 50, -1}},
       {"-11 50 0 0 0", 1900, {50, 30, 25, 1950}},
-      {"-11 0 0 0 0", 2100, {0, -60, 0, -1}},
+      {"-11 0 0 0 0", 2100, {0, 0, 0, -1}},
       {"-12 0 0 0 0", 2100, {0, -180, 0, -1}},
-      {"-12 0 0 0 0", 1900, {0, 180, 0, -1}},
+      {"-12 0 0 0 0", 1900, {0, 60, 0, -1}},  // flows back with the mobility of water alone
       {"-13 0 0 0 0", 2100, {0, 0, -202.14F, -1}},
+      {"-13 0 0 0 0", 1900, {0, 0, 0, -1}},  // the block has no free gas to give
       {"-13 0 0 -101.07 0", 2100, {0, 0, -101.07F, 2050}},
   };
   for (const auto& c : cases) {
@@ -120,9 +121,9 @@ TEST(ImplicitWells, InjectedWaterShrinksByTheGasThatItDissolves) {
 }
 
 TEST(ImplicitWells, ALimitThatBindsOnlyAfterTheSolveStillHolds) {
-  // The producer starts without drawdown, and the injector then raises the pressure.
+  // The producer starts within its limit, and the injector then raises the pressure.
   const Simulated run = simulate(
-      SampleDeck().withWells("2 0 0\nP\n1 1 1 1 -11 2 0 0 0\n3 2000\nI\n2 1 1 1 2 0 -50 0 0\n3 0"));
+      SampleDeck().withWells("2 0 0\nP\n1 1 1 1 -11 2 0 0 0\n3 1999\nI\n2 1 1 1 2 0 -50 0 0\n3 0"));
   const std::vector<float> flow = flowOf(run);
   EXPECT_THAT(std::vector(flow.begin(), flow.end() - 1), AreNear({2, 1.2F, 1}, 1E-3F));
   EXPECT_NEAR(flow.back(), run->state.P[0] - 2, 1E-2);
