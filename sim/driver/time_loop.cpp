@@ -115,7 +115,7 @@ void printBothLevels(LineWriter& out, const State& state) {
 
 /// Corrects the gas, books what the wells moved, and advances the time.
 void closeStep(LineWriter& out, const MapFlags& flags, Simulation& s) {
-  removeStrayGas(s.state);
+  removeStrayGas(s.rates, s.state);
   if (s.reservoir.fluids.IREPRS != 1) trackBubblePoints(s.reservoir.fluids, s.state);
   if (s.control.KCOF != 0) printBothLevels(out, s.state);
   bookCompletions(s.wells.all(), s.rates, s.time.DELT);

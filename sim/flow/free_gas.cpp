@@ -16,11 +16,11 @@ bool hasGasNearby(Block b, const BlockArray& SGASN) {
 
 }  // namespace
 
-void removeStrayGas(State& state) {
+void removeStrayGas(const BlockRates& rates, State& state) {
   for (const Block b : state.grid) {
     const int n = state.grid.indexOf(b);
     if (state.P[n] > state.PN[n] || state.P[n] < state.PBOT[n]) continue;
-    if (hasGasNearby(b, state.SGASN)) continue;
+    if (rates.QGBLK[n] < 0 || hasGasNearby(b, state.SGASN)) continue;
     state.SGAS[n] = 0;
     state.SOIL[n] = 1 - state.SWAT[n];
   }

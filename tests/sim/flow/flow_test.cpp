@@ -161,7 +161,7 @@ TEST(FreeGas, IsRemovedOnlyFromLoneUndersaturatedBlocksThatDidNotRise) {
     state.P[0] = c.P;
     state.PBOT[0] = c.PBOT;
     state.SGASN[1] = c.gasNextDoor;
-    removeStrayGas(state);
+    removeStrayGas(run->rates, state);
     EXPECT_NEAR(state.SGAS[0], c.SGAS, 1E-6);
     EXPECT_NEAR(state.SOIL[0], 0.8F - c.SGAS, 1E-6);
   }
