@@ -15,7 +15,8 @@ struct FluidScalars {
   int NSAT = 0, NPVTO = 0, NPVTW = 0, NPVTG = 0;  ///< rows of the four tables
 };
 
-/// A slope column holds the slope of each interval at the interval's upper row, per psi.
+/// A slope column holds the slope of each interval at the interval's upper row, per psi. For oil
+/// and water, the first row repeats the second.
 struct FluidTables {
   Column SAT{};                ///< saturation of the phase in question
   Column KRO{}, KRW{}, KRG{};  ///< relative permeabilities of oil, water and gas

@@ -84,6 +84,9 @@ void deriveLiquidSlopes(LineWriter& out, int rows, const Column& P, const Column
     DRSDP[n] = (RS[n] - RS[n - 1]) * perPsi;
     out.write("(T13,F7.1,F8.4,3X,E11.4,F8.1,2X,E11.4)", P[n], B[n], DBDP[n], RS[n], DRSDP[n]);
   }
+  // A look-up blends the slopes of two rows, and the first interval has none below it.
+  DBDP[0] = DBDP[1];
+  DRSDP[0] = DRSDP[1];
 }
 
 void deriveSlopes(LineWriter& out, Fluids& f) {

@@ -36,14 +36,18 @@ TEST(Lookup, OilFollowsItsSlopeFromTheBubblePoint) {
   }
 }
 
-TEST(Lookup, GasTakesTheSlopeOfItsIntervalWhileOilBlendsTwo) {
+TEST(Lookup, GasTakesTheSlopeOfItsIntervalWhileOilBlendsTwoAboveTheFirst) {
   const Simulated run = readOnly(SampleDeck().text());
   const Fluids& fluids = run->reservoir.fluids;
   const std::pair<float, float> cases[] = {{-50, -1E-5F},  {10, -1E-5F},   {1000, -5E-6F},
                                            {1100, -5E-6F}, {5000, -1E-6F}, {9000, -1E-6F}};
   for (const auto& [P, slope] : cases)
     EXPECT_FLOAT_EQ(FluidAt(fluids, P, 1000).DBGDP(), slope) << P;
-  EXPECT_FLOAT_EQ(FluidAt(fluids, 500, 1000).DBODP(), 0.5F * 2.5E-4F);
+  for (const float P : {-50.0F, 500.0F}) {
+    EXPECT_FLOAT_EQ(FluidAt(fluids, P, 1000).DBODP(), 2.5E-4F) << P;
+    EXPECT_FLOAT_EQ(FluidAt(fluids, P, 1000).DRSODP(), 0.089045F) << P;
+  }
+  EXPECT_FLOAT_EQ(FluidAt(fluids, 3000, 5000).DBODP(), (2.5E-4F + 6.25E-5F) / 2);
   EXPECT_FLOAT_EQ(FluidAt(fluids, 1001, 1000).DBODP(), -5E-5F);
 }
 
