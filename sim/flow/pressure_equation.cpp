@@ -82,13 +82,15 @@ float explicitOutflow(int n, const Cell& b, const BlockInflow& inflow, const Blo
 
 void storeEquation(int n, const PerSide<Face>& faces, float CCOEF, float BEXPL, float P,
                    PressureEquation& equation) {
-  float ASUM = 0;
+  double ASUM = 0;
   for (const Side side : kSides) {
     (equation.*kCoefficientToward[side])[n] = faces[side].A;
-    ASUM += faces[side].A;
+    ASUM += double{faces[side].A};
   }
-  equation.E[n] = -(CCOEF + ASUM);
-  equation.B[n] = BEXPL - CCOEF * P;
+  equation.E[n] = static_cast<float>(-(double{CCOEF} + ASUM));
+  // Rounding E drops digits of CCOEF. If B kept them, the difference times P would be a source.
+  const double storage = -double{equation.E[n]} - ASUM;
+  equation.B[n] = static_cast<float>(double{BEXPL} - storage * double{P});
 }
 
 PerSide<float> ofPhase(Phase phase, const PerSide<Lanes>& sides) {
