@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "sim/model/units.h"
 
@@ -27,15 +28,26 @@ float clampedStep(float DELT, const Period& period) {
   return std::min(std::max(DELT, period.DTMIN), period.DTMAX);
 }
 
-/// A step never passes the end of its period.
+/// Whether `day` is later than `other` by more than rounding can part two days equal on paper.
+bool isAfter(float day, float other) {
+  constexpr float kRounding = 2 * std::numeric_limits<float>::epsilon();
+  return day - other > kRounding * std::abs(other);
+}
+
+/// A step never passes the end of its period, nor leaves a remainder that is mere rounding.
 void setStep(float DELT, TimeState& time) {
-  time.DELT = time.TIME + DELT > time.TEND ? time.TEND - time.TIME : DELT;
-  time.TNEW = time.TIME + time.DELT;
+  const float TNEW = time.TIME + DELT;
+  time.DELT = isAfter(TNEW, time.TEND) ? time.TEND - time.TIME : DELT;
+  time.TNEW = isAfter(time.TEND, TNEW) ? TNEW : time.TEND;
+}
+
+bool hasTimeLimit(const RunSwitches& switches) {
+  return switches.RESTART == 0 || switches.RESTART == 1;
 }
 
 }  // namespace
 
-Period readPeriod(RecordReader& deck, const RunControl& control, TimeState& time) {
+Period readPeriod(RecordReader& deck, const RunControl& control, double start, TimeState& time) {
   Period period;
   MapFlags& f = period.flags;
   deck.read("period record 1 (IWDATA NSTEPP IWREP IMAPS IPMAP ISOMAP ISWMAP ISGMAP IPBMAP)",
@@ -54,9 +66,9 @@ Period readPeriod(RecordReader& deck, const RunControl& control, TimeState& time
   requirePositive(deck, "the smallest step DTMIN", double{period.DTMIN});
   requirePositive(deck, "the largest step DTMAX", double{period.DTMAX});
 
-  time.DELT = static_cast<float>(DTNOM);
-  time.TNEW = time.TIME + time.DELT;
-  time.TEND = static_cast<float>(DTNOM * f.NSTEPP + double{time.TIME});
+  period.end = start + DTNOM * f.NSTEPP;
+  time.TEND = static_cast<float>(period.end);
+  setStep(static_cast<float>(DTNOM), time);
   const float largestStep = control.FACT1 > 1 ? period.DTMAX : clampedStep(time.DELT, period);
   if (std::min(time.TEND, time.TIME + largestStep) <= time.TIME) {
     deck.refuse("the period or its largest step is too short to advance the time from day ",
@@ -85,14 +97,16 @@ void cutStep(const RunControl& control, const Period& period, TimeState& time) {
 bool stepPassesTimeLimit(const RunSwitches& switches, const RunControl& control,
                          const TimeState& time) {
   if (switches.RESTART == 0) return time.TIME + 0.5F * time.DELT >= control.TMAX;
-  return switches.RESTART == 1 && time.TNEW > control.TMAX;
+  return switches.RESTART == 1 && isAfter(time.TNEW, control.TMAX);
 }
 
 bool timeLimitReached(const RunSwitches& switches, const RunControl& control, float TIME) {
-  // Periods that add up to TMAX on paper can fall short of it by the rounding of their ends.
-  constexpr float kRounding = 1.0E-5F;
-  return (switches.RESTART == 0 || switches.RESTART == 1) &&
-         TIME >= control.TMAX - kRounding * std::abs(control.TMAX);
+  return hasTimeLimit(switches) && !isAfter(control.TMAX, TIME);
+}
+
+bool deckCoversTimeLimit(const RunSwitches& switches, const RunControl& control, float TIME) {
+  constexpr float kSixDigits = 1.0E-5F;
+  return hasTimeLimit(switches) && TIME >= control.TMAX - kSixDigits * std::abs(control.TMAX);
 }
 
 std::optional<std::string_view> failedStopTest(const FieldRates& rates, const RunControl& control) {

@@ -13,10 +13,12 @@ namespace kelpo {
 struct Period {
   MapFlags flags;
   float DTMIN = 0, DTMAX = 0;  ///< smallest and largest step, days
+  double end = 0;              ///< TEND unrounded, so that no error builds up from period to period
 };
 
-/// Reads the two records of a period that starts at TIME, and sets its end and its nominal step.
-Period readPeriod(RecordReader& deck, const RunControl& control, TimeState& time);
+/// Reads the two records of a period, and sets its end and its nominal step. It begins at `start`,
+/// which is TIME unrounded.
+Period readPeriod(RecordReader& deck, const RunControl& control, double start, TimeState& time);
 
 /// Grows or cuts the step by the changes of the last one, within the period's limits and end.
 void adaptStep(const LargestChanges& last, const RunControl& control, const Period& period,
@@ -34,6 +36,9 @@ bool stepPassesTimeLimit(const RunSwitches& switches, const RunControl& control,
 
 /// Whether TIME has reached a TMAX that ends the run.
 bool timeLimitReached(const RunSwitches& switches, const RunControl& control, float TIME);
+
+/// Whether a deck may end at TIME: that is TMAX to six digits, all that a restart deck keeps.
+bool deckCoversTimeLimit(const RunSwitches& switches, const RunControl& control, float TIME);
 
 /// The layout of the message of the first stop test that the step fails.
 std::optional<std::string_view> failedStopTest(const FieldRates& rates, const RunControl& control);

@@ -37,7 +37,7 @@ void reportInitialState(LineWriter& out, Simulation& s) {
 
 void startPeriod(const Channels& io, Loop& loop, Simulation& s) {
   try {
-    loop.period = readPeriod(io.deck, s.control, s.time);
+    loop.period = readPeriod(io.deck, s.control, loop.period.end, s.time);
     checkArithmetic();
     if (loop.period.flags.IWDATA != 0) NODES(io.deck, io.out, s.reservoir, s.state.PN, s.wells);
   } catch (FatalError& error) {
@@ -49,7 +49,7 @@ void startPeriod(const Channels& io, Loop& loop, Simulation& s) {
 
 /// A deck may end after its last period only when the run is over anyway.
 void finishAtEndOfDeck(const Channels& io, const Loop& loop, Simulation& s) {
-  if (timeLimitReached(s.switches, s.control, s.time.TIME)) return;
+  if (deckCoversTimeLimit(s.switches, s.control, s.time.TIME)) return;
   if (loop.KSTEP <= s.control.NMAX) {
     throw FatalError(concat("expected period record 1, found the end of the file at day ",
                             s.time.TIME, " of the run: add periods, or lower TMAX or NMAX"),
@@ -58,9 +58,17 @@ void finishAtEndOfDeck(const Channels& io, const Loop& loop, Simulation& s) {
   if (loop.KSTEP == 1) reportInitialState(io.out, s);
 }
 
+/// Whether the steps taken complete the run, whatever else the deck holds. Before the first step
+/// they never do, so that a run without steps still checks and echoes its first wells.
+bool isComplete(const Loop& loop, const Simulation& s) {
+  return loop.KSTEP > 1 &&
+         (loop.KSTEP > s.control.NMAX || timeLimitReached(s.switches, s.control, s.time.TIME));
+}
+
 /// Settles the period and the size of the next step. False when the run ends before that step.
 bool prepareStep(const Channels& io, Loop& loop, Simulation& s) {
   if (s.time.TNEW >= s.time.TEND) {
+    if (isComplete(loop, s)) return false;
     if (io.deck.onlyBlankLinesLeft()) {
       finishAtEndOfDeck(io, loop, s);
       return false;
@@ -146,6 +154,7 @@ void reportStep(const Channels& io, Loop& loop, Simulation& s) {
 
 void runTimeLoop(const Channels& channels, Simulation& simulation) {
   Loop loop;
+  loop.period.end = simulation.time.TIME;
   const auto step = [&] { return concat("step ", loop.KSTEP, ", day ", simulation.time.TIME); };
   locatingErrors(step, [&] {
     for (; prepareStep(channels, loop, simulation); ++loop.KSTEP) {

@@ -25,6 +25,7 @@ long countOf(const LineBuffer& buffer, const std::string& text) {
 
 TEST(TimeLoop, ChoosesStepsAndEndsByItsRules) {
   const std::string days = period(99, "1 .1 9 0 0 0");
+  const std::string twoDays = period(2, "1 .1 9 0 0 0");
   const std::string threes = period(99, "3 .1 9 0 0 0");
   const struct {
     const char *why, *switches;
@@ -47,13 +48,35 @@ TEST(TimeLoop, ChoosesStepsAndEndsByItsRules) {
       {"the largest NMAX", "0 0 0 1", limits(2147483647, 1, 2), days, {1, 2}},
       {"every second step", "0 0 0 -2", limits(5, 1, 99), days, {2, 4}},
       {"no rows", "0 0 0 0", limits(5, 1, 99), days, {}},
-      {"the deck ends at TMAX", "0 0 1 1", limits(99, 1, 2), period(2, "1 .1 9 0 0 0"), {1, 2}},
+      {"the deck ends at TMAX", "0 0 1 1", limits(99, 1, 2), twoDays, {1, 2}},
       {"the periods' ends add up to 212.79999",
        "0 0 1 7",
        limits(99, 1, 212.8F),
        repeated(period(1, "30.4 1 99 0 0 0"), 7),
        {212.8}},
-      {"the deck ends at NMAX", "0 0 2 1", limits(2, 1, 99), period(2, "1 .1 9 0 0 0"), {1, 2}},
+      {"twelve months that add up to TMAX, in one step each",
+       "0 0 1 12",
+       limits(12, 1, 365.04F),
+       repeated(period(1, "30.42 1 99 0 0 0"), 12),
+       {365.04}},
+      {"2000 periods that add up to TMAX, in one step each",
+       "0 0 1 1000",
+       limits(9999, 1, 600),
+       repeated(period(1, ".3 .3 .3 0 0 0"), 2000),
+       {300, 600}},
+      {"the deck ends at TMAX to six digits",
+       "0 0 1 3",
+       limits(99, 1, 100),
+       period(3, "33.3333 1 99 0 0 0"),
+       {100}},
+      {"a last period of ten minutes",
+       "0 0 1 1",
+       "99 1 .5 1000.007 1000 1E6 0 10000",
+       period(1, "1000 1 1000 0 0 0") + period(1, "0 .001 1 0 10 0"),
+       {1000, 1000.01}},
+      {"the deck ends at NMAX", "0 0 2 1", limits(2, 1, 99), twoDays, {1, 2}},
+      {"text follows at TMAX", "0 0 1 1", limits(99, 1, 2), twoDays + "END", {1, 2}},
+      {"a Ctrl-Z follows at NMAX", "0 0 1 1", limits(2, 1, 99), twoDays + "\x1A", {1, 2}},
   };
   for (const auto& c : cases) {
     const Simulated run =
