@@ -23,7 +23,7 @@ void show(Console& console, const Prompt& prompt) {
 Prompt aligned(std::string_view line) { return {padded(line, 48)}; }
 
 bool isOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  return std::ranges::find(words, word) != words.end();
+  return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 /// Collects answers such that, after each, there is a deck that could be written. Those yet to come

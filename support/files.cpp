@@ -1,5 +1,6 @@
 #include "support/files.h"
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -15,6 +16,13 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void fail(std::string_view action, const std::string& name, std::string_view cause) {
   throw FatalError(concat("cannot ", action, " ", inQuotes(name), ": ", cause));
+}
+
+/// Fails with the cause that errno holds.
+[[noreturn]] void failOnFile(std::string_view action, const std::string& name) {
+  const int cause = errno;
+  checkInterrupt();  // An interrupt makes a waiting call fail.
+  fail(action, name, std::generic_category().message(cause));
 }
 
 /// The path that writing to `name` would reach, also through a link whose target is yet to be made.
@@ -56,10 +64,19 @@ bool sameFile(const std::string& first, const std::string& second) {
   return fs::equivalent(first, second, error) || resolved(first) == resolved(second);
 }
 
-void failOnFile(std::string_view action, const std::string& name) {
-  const int cause = errno;
-  checkInterrupt();  // An interrupt makes a waiting call fail.
-  fail(action, name, std::generic_category().message(cause));
+// Not through a file stream, which in some libraries takes a read error for the end of the file.
+std::string contentsOf(const std::string& name) {
+  const OpenFile file(std::fopen(name.c_str(), "rb"));
+  if (!file) failOnFile("open", name);
+  std::string contents;
+  std::array<char, BUFSIZ> buffer;
+  while (std::feof(file.get()) == 0) {
+    checkInterrupt();
+    const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get());
+    if (std::ferror(file.get()) != 0) failOnFile("read", name);
+    contents.append(buffer.data(), count);
+  }
+  return contents;
 }
 
 OutputFile::OutputFile(const std::string& name)

@@ -20,8 +20,13 @@ bool fileExists(const std::string& name);
 /// Whether two names lead to one file, however they are spelled or linked. It need not exist yet.
 bool sameFile(const std::string& first, const std::string& second);
 
-/// Throws the fatal error "cannot `action` `name`" with the cause that errno holds.
-[[noreturn]] void failOnFile(std::string_view action, const std::string& name);
+/// All of the file `name`, which must exist.
+std::string contentsOf(const std::string& name);
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 
 /// A file being written, with CR LF after each line. Its destructor keeps what was written.
 class OutputFile final : public LineWriter {
@@ -38,12 +43,8 @@ class OutputFile final : public LineWriter {
   void close();
 
  private:
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-
   std::string name_;
-  std::unique_ptr<std::FILE, Closer> file_;
+  OpenFile file_;
 };
 
 /// Gives the file `name` the lines that `compose` writes, or else leaves it as it was: they go to a

@@ -1,7 +1,9 @@
 #include "support/free_form.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <type_traits>
 
@@ -34,12 +36,29 @@ std::int64_t saturatedValue(std::string_view digits) {
   return value;
 }
 
+/// The value of digits and an exponent, which without a point read the same in every locale. One
+/// that is too large is infinite, and is no arithmetic fault.
+template <class Real>
+Real nearestTo(const std::string& number) {
+  std::fexcept_t overflow{};
+  std::fegetexceptflag(&overflow, FE_OVERFLOW);
+  Real value = 0;
+  if constexpr (std::is_same_v<Real, float>) {
+    value = std::strtof(number.c_str(), nullptr);
+  } else {
+    value = std::strtod(number.c_str(), nullptr);
+  }
+  std::fesetexceptflag(&overflow, FE_OVERFLOW);
+  return value;
+}
+
 template <class Real>
 std::optional<Real> parseReal(std::string_view text) {
   const bool negative = takeOneOf(text, "+-") == '-';
   std::string digits(takeDigits(text));
-  auto exponent = static_cast<std::int64_t>(digits.size());
-  if (takeOneOf(text, ".") != 0) digits += takeDigits(text);
+  const std::string_view decimals = takeOneOf(text, ".") != 0 ? takeDigits(text) : "";
+  digits += decimals;
+  std::int64_t exponent = -std::ssize(decimals);
   if (digits.empty()) return std::nullopt;
   if (takeOneOf(text, "EeDd") != 0) {
     const int sign = takeOneOf(text, "+-") == '-' ? -1 : 1;
@@ -49,16 +68,9 @@ std::optional<Real> parseReal(std::string_view text) {
   }
   if (!text.empty()) return std::nullopt;
 
-  // As 0.digits times a power of ten, the exponent alone tells too small from too large.
-  const std::size_t zeros = digits.find_first_not_of('0');
-  if (zeros == std::string::npos) return Real{0};
-  exponent -= static_cast<std::int64_t>(zeros);
-  const std::string normal = "0." + digits.substr(zeros) + 'e' + std::to_string(exponent);
-  Real value = 0;
-  if (std::from_chars(normal.data(), normal.data() + normal.size(), value).ec != std::errc{}) {
-    return exponent < 0 ? std::optional(Real{0}) : std::nullopt;
-  }
-  return negative ? -value : value;
+  const Real value = nearestTo<Real>(digits + 'e' + std::to_string(exponent));
+  if (std::isinf(value)) return std::nullopt;
+  return negative && value != 0 ? -value : value;
 }
 
 }  // namespace

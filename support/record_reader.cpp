@@ -1,6 +1,5 @@
 #include "support/record_reader.h"
 
-#include <fstream>
 #include <utility>
 
 #include "support/failure.h"
@@ -8,18 +7,14 @@
 
 namespace kelpo {
 
-RecordReader::RecordReader(const std::string& name)
-    : RecordReader(name, std::make_unique<std::ifstream>(name, std::ios::binary)) {
-  if (!*stream_) failOnFile("open", name);
-}
+RecordReader::RecordReader(const std::string& name) : RecordReader(name, contentsOf(name)) {}
 
-RecordReader::RecordReader(std::string name, std::unique_ptr<std::istream> stream)
-    : name_(std::move(name)), stream_(std::move(stream)) {}
+RecordReader::RecordReader(std::string name, const std::string& text)
+    : name_(std::move(name)), stream_(text) {}
 
 std::optional<std::string> RecordReader::nextLine() {
-  std::optional<std::string> line = lookedAt_ ? std::exchange(lookedAt_, {}) : getLine(*stream_);
+  std::optional<std::string> line = lookedAt_ ? std::exchange(lookedAt_, {}) : getLine(stream_);
   checkInterrupt();
-  if (stream_->bad()) failOnFile("read", name_);
   if (line) ++lineNumber_;
   return line;
 }
@@ -44,8 +39,8 @@ bool RecordReader::onlyBlankLinesLeft() {
 }
 
 void RecordReader::rewind() {
-  stream_->clear();
-  if (!stream_->seekg(0)) failOnFile("rewind", name_);
+  stream_.clear();
+  stream_.seekg(0);
   lookedAt_.reset();
   lineNumber_ = 0;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <istream>
-#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,11 +15,11 @@ namespace kelpo {
 /// every error can say which line to change.
 class RecordReader final : public LineSource {
  public:
-  /// Opens the file `name`, which must exist.
+  /// Takes in the file `name`, which must exist.
   explicit RecordReader(const std::string& name);
 
-  /// Reads `stream` and calls it `name`.
-  RecordReader(std::string name, std::unique_ptr<std::istream> stream);
+  /// Reads `text` and calls it `name`.
+  RecordReader(std::string name, const std::string& text);
 
   std::string readLine(std::string_view expected) override;
 
@@ -76,7 +75,7 @@ class RecordReader final : public LineSource {
   [[noreturn]] void fail(const std::string& reason) const;
 
   std::string name_;
-  std::unique_ptr<std::istream> stream_;
+  std::istringstream stream_;
   std::optional<std::string> lookedAt_;  ///< a line seen by onlyBlankLinesLeft() but not yet taken
   int lineNumber_ = 0;
   int recordStart_ = 0;  ///< the line of the current record's first value

@@ -13,7 +13,7 @@ std::size_t characterSize(std::string_view text) {
   const std::size_t size = leadingOnes(text.front());
   if (size < 2 || size > 4 || size > text.size()) return 1;
   const auto continues = [](char byte) { return leadingOnes(byte) == 1; };
-  return std::ranges::all_of(text.substr(1, size - 1), continues) ? size : 1;
+  return std::all_of(text.begin() + 1, text.begin() + size, continues) ? size : 1;
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ std::string inQuotes(std::string_view text) {
   std::string shown(firstColumns(text, kLongest));
   if (shown.size() < text.size()) shown += "...";
   const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == '\x7f'; };
-  std::ranges::replace_if(shown, isControl, '?');
+  std::replace_if(shown.begin(), shown.end(), isControl, '?');
   return '"' + shown + '"';
 }
 

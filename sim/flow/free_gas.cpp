@@ -9,7 +9,7 @@ namespace {
 constexpr float kTraceOfGas = 1.0E-4F;
 
 bool hasGasNearby(Block b, const BlockArray& SGASN) {
-  return std::ranges::any_of(kSides, [&](Side side) {
+  return std::any_of(kSides.begin(), kSides.end(), [&](Side side) {
     return SGASN.shape().hasNeighbour(b, side) && SGASN(b.neighbour(side)) > kTraceOfGas;
   });
 }

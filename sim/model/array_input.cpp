@@ -54,8 +54,8 @@ void EchoedArray::readTable(RecordReader& deck, LineWriter& out, int lastJ, int 
       if (J <= lastJ && K <= lastK) {
         readRow(deck, name, J, K, array);
       } else {
-        std::ranges::copy(array.row(std::min(J, lastJ), std::min(K, lastK)),
-                          array.row(J, K).begin());
+        const auto source = array.row(std::min(J, lastJ), std::min(K, lastK));
+        std::copy(source.begin(), source.end(), array.row(J, K).begin());
       }
       out.write(rowLayout, array.row(J, K));
     }

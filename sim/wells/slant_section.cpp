@@ -70,7 +70,8 @@ void readSlantWell(RecordReader& deck, LineWriter& out, const Reservoir& reservo
                    const BlockArray& PN, Well& well) {
   const std::string name = readWellName(deck, well);
   const auto placeOfLine = [&] { return deck.place() + ", " + name; };
-  if (std::ranges::count_if(kAxes, [&](Axis axis) { return reservoir.grid[axis] == 1; }) > 1) {
+  const auto isSingle = [&](Axis axis) { return reservoir.grid[axis] == 1; };
+  if (std::count_if(kAxes.begin(), kAxes.end(), isSingle) > 1) {
     deck.refuse("slant ", name, " needs a grid with at least two dimensions above 1, not ",
                 reservoir.grid);
   }

@@ -97,7 +97,7 @@ Segment nextSegment(const Position& at, const Direction& direction, const Geomet
 
 /// Whether crossing the faces at hand, those beyond `end` apart, leads into `end`.
 bool entersEndBlock(const Position& at, const Direction& direction, Block end) {
-  return std::ranges::all_of(kAxes, [&](Axis axis) {
+  return std::all_of(kAxes.begin(), kAxes.end(), [&](Axis axis) {
     return at.block[axis] == end[axis] ||
            (at.ahead[axis] <= kFaceReached && at.block[axis] + direction.step[axis] == end[axis]);
   });
@@ -121,7 +121,7 @@ bool advance(Position& at, const Segment& segment, const Direction& direction,
 }
 
 bool hasReached(Block block, Block limit, const Direction& direction) {
-  return std::ranges::all_of(kAxes, [&](Axis axis) {
+  return std::all_of(kAxes.begin(), kAxes.end(), [&](Axis axis) {
     const int step = direction.step[axis];
     return step == 0 || (step > 0 ? block[axis] >= limit[axis] : block[axis] <= limit[axis]);
   });

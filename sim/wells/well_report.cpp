@@ -17,7 +17,7 @@ Volumes reportedRates(Block b, const BlockRates& rates) {
 }
 
 void add(Volumes& total, const Volumes& more) {
-  std::ranges::transform(total, more, total.begin(), std::plus{});
+  std::transform(total.begin(), total.end(), more.begin(), total.begin(), std::plus{});
 }
 
 void writeHeading(LineWriter& out, float TNEW) {
@@ -49,7 +49,7 @@ void bookCompletions(std::span<Well> wells, const BlockRates& rates, float DELT)
 
 void writeWellReport(LineWriter& out, std::span<const Well> wells, const BlockRates& rates,
                      float TNEW) {
-  if (std::ranges::any_of(wells, [](const Well& well) { return well.NNODE > 0; })) {
+  if (std::any_of(wells.begin(), wells.end(), [](const Well& well) { return well.NNODE > 0; })) {
     writeHeading(out, TNEW);
   }
   Volumes totalRates{};

@@ -40,9 +40,7 @@ Outcome runWithKeys(const Program& program, const std::string& keys) {
   return {status, screen.str(), clock.elapsed};
 }
 
-RecordReader readerOf(const std::string& text) {
-  return {"T.DAT", std::make_unique<std::istringstream>(text)};
-}
+RecordReader readerOf(const std::string& text) { return {"T.DAT", text}; }
 
 std::string fatalErrorOf(const std::function<void()>& action) {
   try {
