@@ -1,5 +1,7 @@
 #include "deckprep/deck_reader.h"
 
+#include <array>
+
 #include "deckprep/correlations.h"
 #include "deckprep/deck_rules.h"
 #include "deckprep/well_layouts.h"
@@ -26,6 +28,20 @@ class ColumnReader {
   void goToLabelled(int lineNumber) {
     goTo(lineNumber);
     isLabelled_ = true;
+  }
+
+  /// Reads the free-form record that starts on a line.
+  template <class... Targets>
+  void readRecord(int lineNumber, std::string_view name, Targets&... targets) {
+    goTo(lineNumber - 1);
+    deck_.read(name, targets...);
+    extraLines_ = deck_.lineNumber() - lineNumber;
+  }
+
+  /// For a value that the menu cannot change, so that the user hears of it before any editing.
+  template <class... Pieces>
+  void require(bool holds, const Pieces&... reason) const {
+    if (!holds) deck_.refuse(reason...);
   }
 
   /// All later lines stand one further down.
@@ -58,17 +74,25 @@ class ColumnReader {
   int extraLines_ = 0;
 };
 
+/// The wells need 11 blocks, and the simulator has room for 800 z-faces.
+bool gridSuitsWells(const DeckInputs& in) {
+  const auto fitsWells = [](int count) { return count >= 11 && count <= 20; };
+  return fitsWells(in.NX) && fitsWells(in.NY) && in.NZ >= 1 && in.NX * in.NY * (in.NZ + 1) <= 800;
+}
+
 void readGrid(ColumnReader& line, DeckInputs& in) {
   in.TITLE = fitted(line.goTo(1), kTitleWidth);
   line.goTo(2);
   in.NX = line.at<int>(1, 5);
   in.NY = line.at<int>(6, 10);
   in.NZ = line.at<int>(11, 15);
+  line.require(gridSuitsWells(in), "the wells do not suit this grid: make it 11 11 1");
   line.goToLabelled(3);
   in.AREA = line.at(40, 49);
   in.PAY = line.at(56, 61);
-  line.goTo(6);
-  if (line.at<int>(1, 3) == 0) {  // Only a horizontal well needs a length for each column.
+  std::array<int, 3> options{};
+  line.readRecord(6, "the size-options record (DXOPT DYOPT DZOPT)", options);
+  if (options[0] == 0) {  // Only a horizontal well needs a length for each column.
     in.IWELL = 2;
     line.addExtraLine();
   }
@@ -91,6 +115,9 @@ void readRockAndFluids(ColumnReader& line, DeckInputs& in, LineWriter& tables) {
   line.goToLabelled(38);
   in.PBO = line.at(1, 9);
   in.PMAX = line.at(43, 51);
+  // The simulator must find the end of each table in its last row.
+  line.require(in.PMAX >= kHighestPressure - 499 && in.PMAX <= kHighestPressure,
+               "PMAX does not match the tables: make it ", kHighestPressure);
   for (int row = 39; row <= 69; ++row) tables.writeLine(line.goTo(row));
   line.goTo(74);
   in.PRES = line.at(1, 8);
@@ -109,6 +136,8 @@ void readOperation(ColumnReader& line, DeckInputs& in) {
   in.WELENGTH = line.at(42, 49);
   in.IPAT = line.at<int>(56, 56);
   in.INJRATE = line.at(66, 73);
+  line.require(!in.isHorizontal() || (in.hasRateLimit() && in.WELENGTH > 0),
+               "a horizontal well needs an IQTYPE of 1, 2 or 3 and a positive WELENGTH");
 
   line.goTo(88);
   if (in.hasRateLimit() && !in.isWaterflood()) {

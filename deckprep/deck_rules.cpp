@@ -47,17 +47,6 @@ void checkWells(const DeckInputs& in) {
   require(in.hasRateLimit(), "The rate control of a horizontal well must be 1, 2 or 3.");
 }
 
-/// Values that no question asks for, which only editing a deck by hand can change.
-void checkFixedValues(const DeckInputs& in) {
-  // The wells need 11 blocks, and the simulator has room for 800 z-faces.
-  const auto fitsWells = [](int count) { return count >= 11 && count <= 20; };
-  require(fitsWells(in.NX) && fitsWells(in.NY) && in.NZ >= 1 && in.NX * in.NY * (in.NZ + 1) <= 800,
-          "The wells do not suit the grid on line 2 of the deck read: make it 11 11 1.");
-  // The simulator must find the end of each table in its last row.
-  require(in.PMAX >= kHighestPressure - 499 && in.PMAX <= kHighestPressure,
-          "PMAX in the deck read does not match the tables: make it ", kHighestPressure, ".");
-}
-
 }  // namespace
 
 SaturationSum saturationSum(const DeckInputs& in) {
@@ -68,7 +57,6 @@ SaturationSum saturationSum(const DeckInputs& in) {
 
 std::optional<std::string> whyUnwritable(const DeckInputs& in) {
   try {
-    checkFixedValues(in);
     checkReservoir(in);
     checkWells(in);
     LineBuffer trial;  // Only writing tells whether every value fits and the tables are finite.

@@ -104,11 +104,11 @@ void writeRunControls(const DeckInputs& in, LineWriter& deck) {
   deck.writeLine("KSN1 KSM1 KCO1  KTR KCOF");
   deck.writeLine("    0    0    0    0    0");
   deck.writeLine("NMAX  FACT1  FACT2  TMAX  WORMAX  GORMAX   PAMIN   PAMAX");
-  deck.writeLine(Card(" 1000  1.2    .5")
+  deck.writeLine(Card(" 9999  1.2    .5")
                      .real({9, 1}, {"production time", in.TMAX})
                      .text("   50.   100000.    0.   10000"));
   deck.writeLine(" MITR   OMEGA   TOL   TOL1   DSMAX  DPMAX");
-  deck.writeLine(" 3000    1.7    .1     0.     .05     50.");
+  deck.writeLine(" 3000    1.7  .001     0.     .05     50.");
 }
 
 /// A short first period with the wells, then quiet periods, each followed by a day with reports.

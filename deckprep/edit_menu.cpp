@@ -1,6 +1,7 @@
 #include "deckprep/edit_menu.h"
 
 #include <array>
+#include <cmath>
 #include <variant>
 
 #include "deckprep/deck_rules.h"
@@ -42,8 +43,8 @@ constexpr std::array<NumberItem, kDone - kFirstNumberItem> kNumberItems{{
     {&DeckInputs::TMAX, "  (19) MAXIMUM PRODUCTION RUN(DAYS)"},
 }};
 
-/// Shows the menu and returns the number typed.
-int DISPLAY(Console& console, const DeckInputs& in) {
+/// Shows the menu and returns the number typed, which need not be whole.
+float DISPLAY(Console& console, const DeckInputs& in) {
   return routine("DISPLAY", [&] {
     console.writeFreeForm("WHICH DATA YOU LIKE TO CHANGE ?");
     console.writeFreeForm("  (0) ABORT");
@@ -60,7 +61,7 @@ int DISPLAY(Console& console, const DeckInputs& in) {
       console.write("(1X,'Warning SO + SW + SG are ',A4,' than 100%',/)",
                     sum == SaturationSum::TooHigh ? "more" : "less");
     }
-    return console.readNumber<int>();
+    return console.readNumber<float>();
   });
 }
 
@@ -100,9 +101,10 @@ std::optional<std::string> whyNotDone(const DeckInputs& in) {
 
 void editAnswers(Console& console, DeckInputs& in) {
   while (true) {
-    const int NITEM = DISPLAY(console, in);
+    const float NITEM = DISPLAY(console, in);
+    if (NITEM != std::trunc(NITEM)) continue;  // A value, typed in place of its item.
     if (NITEM == 0) throw ProgramStop{kExitNormal};
-    if (NITEM > 0 && NITEM < kDone) EDFILE(console, NITEM, in);
+    if (NITEM > 0 && NITEM < kDone) EDFILE(console, static_cast<int>(NITEM), in);
     if (NITEM < kDone) continue;
 
     const std::optional<std::string> reason = whyNotDone(in);

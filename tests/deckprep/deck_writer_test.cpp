@@ -106,7 +106,8 @@ TEST(DeckWriter, PutsEachAnswerInItsPlace) {
       {kNoChange, 38, {"   1500.0   0.0000460  -0.0000232      0.0   6000.0    0"}},
       {kNoChange, 71, {"  53.011  62.300   0.056"}},
       {kNoChange, 74, {" 2500.00 2420.00 5000.00 4800.00", "    0.75    0.25    0.00"}},
-      {kNoChange, 79, {" 1000  1.2    .5   1000.0   50.   100000.    0.   10000"}},
+      {kNoChange, 79, {" 9999  1.2    .5   1000.0   50.   100000.    0.   10000"}},
+      {kNoChange, 81, {" 3000    1.7  .001     0.     .05     50."}},
       {kNoChange, 88, {"   6    6    1    1   -11      300.0   0.   0.   0.", "    7.76  500.00",
                        "   0      30.0    0    0    0    0    0    0    0"}},
       {set(&DeckInputs::IQTYPE, 2), 88, {"   6    6    1    1   -11   0.   0.   0.      300.0"}},
@@ -206,8 +207,6 @@ TEST(DeckRules, SayInOneLineWhatCannotBeWritten) {
       {horizontal(0), "must be positive"},
       {horizontal(500, 1, 5), "longer than the side of the field, 466.69 ft"},
       {horizontal(500, 4), "must be 1, 2 or 3"},
-      {set(&DeckInputs::NX, 5), "grid on line 2"},
-      {set(&DeckInputs::PMAX, 5000), "PMAX"},
   };
   for (const auto& [change, reason] : cases) {
     const std::string given = whyUnwritable(field(change)).value_or("accepted");

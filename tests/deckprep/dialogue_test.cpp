@@ -52,6 +52,8 @@ TEST(Dialogue, AsksAgainForAnAnswerThatItCannotUse) {
       {"vertical", "\n1500\n", "Yes", "PLEASE ANSWER"},
       {"vertical", "\nY\n", "3", "well type must be 1 or 2"},
       {"vertical", "\nY\n1\n", "1E5", "flowing pressure of 100000 does not fit"},
+      {"vertical", "\n1000\n", "0.8", "ALL CHANGES DONE\n \nWHICH DATA"},
+      {"vertical", "\n1000\n", "2.5", "ALL CHANGES DONE\n \nWHICH DATA"},
       {"vertical", "\n300\n", "8000", "less than 7307.01"},
       {"horizontal", "\nY\n2\n", "1321", "longer than the side"},
       {"horizontal", "\n500\n500\n", "4", "must be 1, 2 or 3"},
@@ -96,6 +98,7 @@ TEST(DeckTool, LeavesAnExistingDeckUnlessToldToReplaceIt) {
     const char* screen;
   } cases[] = {
       {kModify + "2\n80\n0\n", 0, "ABORT"},
+      {kModify + "0.0\n", 0, "ABORT"},
       {edited + "\nQUIT\n", 0, "A file already does exist named FIELD.DAT"},
       {edited + "    X\n\n\nSTOP\n", 0, "THANK YOU\nPlease give a new name.\nA file already"},
       {edited + "NONE/A.DAT\n", 4, "not written: cannot create \"NONE/A.DAT\""},
@@ -114,6 +117,24 @@ TEST(DeckTool, LeavesAnExistingDeckUnlessToldToReplaceIt) {
   EXPECT_THAT(readFile("FIELD.DAT"), HasSubstr("AREA=       80."));
 }
 
+TEST(DeckTool, ReadsBackOtherRunControlsAndSizeOptionsInFreeForm) {
+  const struct {
+    const char *layout, *written, *stored;
+  } cases[] = {
+      {"vertical", " 9999  1.2", " 1000  1.2"},
+      {"vertical", "  .001     0.", "    .1     0."},
+      {"vertical", "\n -1   -1   -1", "\n   -1   -1   -1"},
+      {"horizontal", "\n  0   -1   -1", "\n    0,\n2*-1"},
+  };
+  for (const auto& c : cases) {
+    const std::string deck = deckFrom(keystrokes(c.layout));
+    const ScratchFolder folder;
+    writeFile("FIELD.DAT", replaced(deck, c.written, c.stored));
+    ASSERT_EQ(run(kModify + "20\nNEW.DAT\n").status, 0) << c.stored;
+    EXPECT_EQ(readFile("NEW.DAT"), deck) << c.stored;
+  }
+}
+
 TEST(DeckTool, StopsAtADeckThatItCannotReadBack) {
   const std::string deck = deckFrom(keystrokes("vertical"));
   const std::pair<std::string, const char*> cases[] = {
@@ -121,6 +142,10 @@ TEST(DeckTool, StopsAtADeckThatItCannotReadBack) {
       {replaced(deck, "\n 5000.00", "\n 5OOO.00"),
        "FIELD.DAT, line 14: a deck that KELPOED wrote has a number in columns 1 to 8"},
       {deck.substr(0, deck.find("    7.76")), "FIELD.DAT, line 89: expected"},
+      {replaced(deck, "   11   11    1", "    5   11    1"), "line 2: the wells do not suit"},
+      {replaced(deck, "   6000.0    0", "   5000.0    0"), "line 38: PMAX does not match"},
+      {replaced(deckFrom(keystrokes("horizontal")), "IQTYPE=1", "IQTYPE=4"),
+       "line 83: a horizontal well needs"},
   };
   const ScratchFolder folder;
   for (const auto& [text, message] : cases) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "deckprep/deck_tool.h"
 #include "sim/driver/simulator.h"
 #include "sim/driver/time_loop.h"
 #include "sim/flow/initial_volumes.h"
@@ -72,6 +73,12 @@ Outcome runDeckFile(const std::string& name) {
 
 std::string exampleFile(const std::string& name) {
   return readFile(KELPO_SOURCE_DIR "/examples/" + name);
+}
+
+std::string preparedDeck(const std::string& layout) {
+  const ScratchFolder folder;
+  runWithKeys(runDeckTool, keystrokes(layout));
+  return readFile("FIELD.DAT");
 }
 
 std::vector<float> valuesOf(const BlockArray& array) {

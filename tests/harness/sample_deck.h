@@ -78,6 +78,9 @@ Outcome runDeckFile(const std::string& name);
 
 std::string exampleFile(const std::string& name);
 
+/// The deck that KELPOED writes for keystrokes(layout).
+std::string preparedDeck(const std::string& layout);
+
 /// The values of an array in storage order.
 std::vector<float> valuesOf(const BlockArray& array);
 

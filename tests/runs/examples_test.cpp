@@ -22,5 +22,11 @@ TEST(Examples, ProduceOilUntilTheirTimeLimitWithEverySolveConverged) {
   }
 }
 
+TEST(Examples, ALongWaterfloodFromTheDeckToolDoesNotRunOutOfSteps) {
+  const Simulated run = simulateText(preparedDeck("long_flood"));
+  const bool stopped = textOf(run.out).find("BEING TERMINATED") != std::string::npos;
+  EXPECT_TRUE(stopped || run->time.TIME > 7000 - 30) << "ended on day " << run->time.TIME;
+}
+
 }  // namespace
 }  // namespace kelpo::test

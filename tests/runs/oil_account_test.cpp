@@ -53,6 +53,7 @@ TEST(OilAccount, ClosesInWholeRuns) {
       {"a field at rest", field("0 0 0", slice).text()},
       {"an implicit well that is weak beside the faces of its block",
        field("1 0 0\nW\n2 1 1 1 -11 0 0 0 0\n.01 1500", slice).text()},
+      {"KELPOED's ten acres of 500 md", preparedDeck("permeable"), 2},
       {"odeh.dat", exampleFile("odeh.dat"), 1},
       {"largest.dat", exampleFile("largest.dat"), 1},
       {"waterflood.dat", exampleFile("waterflood.dat"), 1},

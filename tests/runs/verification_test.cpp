@@ -4,7 +4,6 @@
 #include <iostream>
 #include <map>
 
-#include "deckprep/deck_tool.h"
 #include "tests/harness/sample_deck.h"
 
 namespace kelpo::test {
@@ -135,9 +134,7 @@ TEST(Verification, ARunRestartedTwiceEndsLikeAnUnbrokenOne) {
 }
 
 TEST(Verification, TheDeckToolsSampleFieldConservesItsOilAndGas) {
-  const ScratchFolder folder;
-  runWithKeys(runDeckTool, keystrokes("vertical"));
-  const std::string deck = readFile("FIELD.DAT");
+  const std::string deck = preparedDeck("vertical");
   const InPlace start = initialFluids(deck);
   const Simulated run = simulateText(deck);
   const Cumulatives& produced = run->results.cumulatives;
